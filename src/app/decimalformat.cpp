@@ -1,0 +1,170 @@
+#include "app/decimalformat.h"
+
+#include "app/interfacelanguage.h"
+#include "app/stringtable.h"
+
+#include <QLocale>
+#include <QTime>
+
+#include <charconv>
+#include <string>
+
+namespace kr3950 {
+
+namespace {
+
+// Resource numbers of the unit texts.
+constexpr int kCpsText = 113;
+constexpr int kRoentgenText = 114;
+constexpr int kMilliRoentgenText = 115;
+constexpr int kMicroRoentgenText = 116;
+constexpr int kSievertText = 117;
+constexpr int kMilliSievertText = 118;
+constexpr int kMicroSievertText = 119;
+constexpr int kNotAvailableText = 134;
+constexpr int kOverloadText = 219;
+
+// QString::asprintf formats in the C locale; the decimal point is put in afterwards.
+QString withDecimalPoint(QString text) {
+    const QChar point = InterfaceLanguage::DecimalPoint();
+    if (point != QLatin1Char('.'))
+        text.replace(QLatin1Char('.'), point);
+    return text;
+}
+
+struct DoseRateText {
+    QString number;
+    int unitId;
+};
+
+// The unit is chosen on the unrounded value, so 99999.999 µSv/h shows as 100000.00 µSv/h.
+DoseRateText doseRateText(bool sievertUnits, double value) {
+    if (value < 0)
+        value = 0;
+    if (sievertUnits) {
+        if (value < 100000.0)
+            return {CDecimalFormat::FormatNumber("%.2f", value), kMicroSievertText};
+        if (value < 100000000.0)
+            return {CDecimalFormat::FormatNumber("%.3f", value / 1000.0), kMilliSievertText};
+        return {CDecimalFormat::FormatNumber("%.3f", value / 1000000.0), kSievertText};
+    }
+    const double microRoentgen = value * 100.0;
+    if (microRoentgen < 1000.0)
+        return {CDecimalFormat::FormatInteger("%lld", static_cast<long long>(microRoentgen)), kMicroRoentgenText};
+    if (microRoentgen < 1000000.0)
+        return {CDecimalFormat::FormatNumber("%.3f", microRoentgen / 1000.0), kMilliRoentgenText};
+    return {CDecimalFormat::FormatNumber("%.3f", microRoentgen / 1000000.0), kRoentgenText};
+}
+
+// The user's time format, with seconds even where the short format has none.
+QString timeFormatWithSeconds(const QLocale &locale) {
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("ss"))) {
+        const qsizetype minutes = format.indexOf(QLatin1String("mm"));
+        if (minutes >= 0)
+            format.insert(minutes + 2, QLatin1String(":ss"));
+    }
+    return format;
+}
+
+} // namespace
+
+QString CDecimalFormat::NormalizeDecimal(const QString &text) {
+    QString result = text;
+    const QChar point = InterfaceLanguage::DecimalPoint();
+    for (QChar &c : result) {
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            c = point;
+    }
+    return result;
+}
+
+double CDecimalFormat::StringToDouble(const QString &text, bool *converted) {
+    const QChar point = InterfaceLanguage::DecimalPoint();
+    std::string ascii;
+    ascii.reserve(static_cast<std::size_t>(text.size()));
+    qsizetype i = 0;
+    while (i < text.size() && text[i].isSpace())
+        ++i;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == point)
+            ascii.push_back('.');
+        else if (c.unicode() < 0x80 && c != QLatin1Char('.') && c != QLatin1Char(','))
+            ascii.push_back(static_cast<char>(c.unicode()));
+        else
+            break;
+    }
+    const char *begin = ascii.data();
+    const char *end = ascii.data() + ascii.size();
+    bool negative = false;
+    if (begin != end && (*begin == '+' || *begin == '-')) {
+        negative = *begin == '-';
+        ++begin;
+    }
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    const bool ok = stop != begin && error != std::errc::invalid_argument;
+    if (converted != nullptr)
+        *converted = ok;
+    if (!ok)
+        return 0.0;
+    return negative ? -value : value;
+}
+
+QString CDecimalFormat::FormatNumber(const char *format, double value) {
+    return withDecimalPoint(QString::asprintf(format, value));
+}
+
+QString CDecimalFormat::FormatInteger(const char *format, long long value) {
+    return QString::asprintf(format, value);
+}
+
+QString CDecimalFormat::FormatDoseRate(double microSievertPerHour, bool sievertUnits) {
+    if (microSievertPerHour == kOverloadValue)
+        return Text(kOverloadText);
+    const DoseRateText text = doseRateText(sievertUnits, microSievertPerHour);
+    return text.number + QLatin1Char(' ') + Text(text.unitId);
+}
+
+QString CDecimalFormat::FormatDoseRateNumber(bool sievertUnits, double microSievertPerHour, QString &unit) {
+    if (microSievertPerHour == kOverloadValue)
+        return Text(kOverloadText);
+    const DoseRateText text = doseRateText(sievertUnits, microSievertPerHour);
+    unit = Text(text.unitId);
+    return text.number;
+}
+
+QString CDecimalFormat::FormatCountRate(int countsPerSecond) {
+    if (countsPerSecond == static_cast<int>(kOverloadValue))
+        return Text(kOverloadText);
+    return QString::number(countsPerSecond) + QLatin1Char(' ') + Text(kCpsText);
+}
+
+QString CDecimalFormat::FormatNeutronRate(double countsPerSecond) {
+    if (countsPerSecond == kOverloadValue)
+        return Text(kOverloadText);
+    return FormatNumber("%.2f", countsPerSecond) + QLatin1Char(' ') + Text(kCpsText);
+}
+
+QString CDecimalFormat::FormatLatitude(double degrees) {
+    if (degrees == kNoCoordinate)
+        return Text(kNotAvailableText);
+    return FormatNumber("%02.7f", degrees);
+}
+
+QString CDecimalFormat::FormatLongitude(double degrees) {
+    if (degrees == kNoCoordinate)
+        return Text(kNotAvailableText);
+    return FormatNumber("%03.7f", degrees);
+}
+
+QString CDecimalFormat::FormatTimeOfDay(const KR3950DateTime &time) {
+    const QTime timeOfDay(time.hour, time.minute, time.second);
+    if (!timeOfDay.isValid())
+        return {};
+    const QLocale locale = QLocale::system();
+    return locale.toString(timeOfDay, timeFormatWithSeconds(locale));
+}
+
+} // namespace kr3950

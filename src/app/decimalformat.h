@@ -1,0 +1,42 @@
+#pragma once
+
+#include "instrument/kr3950abi.h"
+
+#include <QString>
+
+namespace kr3950 {
+
+// Values that instrument files and records use in place of a number.
+inline constexpr double kAbsentValue = -1.0;     // the field was empty
+inline constexpr double kOverloadValue = -2.0;   // the instrument reported an overload: "OL"
+inline constexpr double kNoCoordinate = 4294967295.0; // no latitude or longitude: "N/A"
+
+// Number conversion and display formatting shared by the history, the settings pages and the
+// on-line windows, so that one value reads the same everywhere. Numbers are formatted with
+// printf-style formats and the interface language's decimal point.
+class CDecimalFormat {
+public:
+    // Every "," and "." becomes the interface language's decimal point, so that number text from
+    // an instrument file or an entry field converts whichever separator it was written with.
+    static QString NormalizeDecimal(const QString &text);
+    // Converts the leading number of the text, reading the interface language's decimal point,
+    // the way the C library's string-to-double does: leading blanks skipped, conversion stops at
+    // the first character that cannot continue the number, 0 when there is none.
+    static double StringToDouble(const QString &text, bool *converted = nullptr);
+
+    static QString FormatDoseRate(double microSievertPerHour, bool sievertUnits);
+    // Number text only; `unit` receives the unit text (left unchanged for an overload).
+    static QString FormatDoseRateNumber(bool sievertUnits, double microSievertPerHour, QString &unit);
+    static QString FormatCountRate(int countsPerSecond);
+    static QString FormatNeutronRate(double countsPerSecond);
+    static QString FormatLatitude(double degrees);
+    static QString FormatLongitude(double degrees);
+    // Hour, minute and second in the user's time format; empty when they are not a valid time.
+    static QString FormatTimeOfDay(const KR3950DateTime &time);
+
+    // printf-style formatting of numbers with the interface language's decimal point.
+    static QString FormatNumber(const char *format, double value);
+    static QString FormatInteger(const char *format, long long value);
+};
+
+} // namespace kr3950

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "cli/ctlcontext.h"
+
+namespace kr3950::cli {
+
+int RunConfigCommand(CtlContext &context, QStringList arguments);
+int RunFormatCommand(CtlContext &context, QStringList arguments);
+
+// Every command of kr3950ctl, in the order the help lists them.
+inline constexpr CtlCommand kCommands[] = {
+    {"config", "config", RunConfigCommand},
+    {"format", "format dose|dose-number|count|neutron|lat|lon VALUE [--units sv|r]", RunFormatCommand},
+};
+
+} // namespace kr3950::cli
