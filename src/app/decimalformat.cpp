@@ -120,6 +120,53 @@ QString CDecimalFormat::FormatInteger(const char *format, long long value) {
     return QString::asprintf(format, value);
 }
 
+QString CDecimalFormat::FormatTemplate(const QString &format, std::initializer_list<double> values) {
+    QString result;
+    const double *value = values.begin();
+    qsizetype i = 0;
+    while (i < format.size()) {
+        if (format[i] != QLatin1Char('%')) {
+            result += format[i++];
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == QLatin1Char('%')) {
+            result += QLatin1Char('%');
+            i += 2;
+            continue;
+        }
+        // %[flags][width][.precision][length]conversion
+        qsizetype end = i + 1;
+        while (end < format.size() && QStringView(u"-+ #0").contains(format[end]))
+            ++end;
+        while (end < format.size() && format[end].isDigit())
+            ++end;
+        if (end < format.size() && format[end] == QLatin1Char('.')) {
+            ++end;
+            while (end < format.size() && format[end].isDigit())
+                ++end;
+        }
+        while (end < format.size() && format[end] == QLatin1Char('l'))
+            ++end;
+        const QChar conversion = end < format.size() ? format[end] : QChar();
+        const bool isInteger = conversion == QLatin1Char('d') || conversion == QLatin1Char('i');
+        const bool isFloat = QStringView(u"feEgG").contains(conversion);
+        if ((!isInteger && !isFloat) || value == values.end()) {
+            result += format[i++];
+            continue;
+        }
+        QString spec = format.mid(i, end - i);
+        spec.remove(QLatin1Char('l'));
+        if (isInteger)
+            result += FormatInteger((spec + QStringLiteral("lld")).toLatin1().constData(),
+                                    static_cast<long long>(*value));
+        else
+            result += FormatNumber((spec + conversion).toLatin1().constData(), *value);
+        ++value;
+        i = end + 1;
+    }
+    return result;
+}
+
 QString CDecimalFormat::FormatDoseRate(double microSievertPerHour, bool sievertUnits) {
     if (microSievertPerHour == kOverloadValue)
         return Text(kOverloadText);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 namespace kr3950 {
 
 // Values that instrument files and records use in place of a number.
@@ -37,6 +39,10 @@ public:
     // printf-style formatting of numbers with the interface language's decimal point.
     static QString FormatNumber(const char *format, double value);
     static QString FormatInteger(const char *format, long long value);
+    // Fills the printf-style conversions (%d, %i, %f, %e, %g with flags, width and precision) of
+    // a text template in order with the values, each number in the interface language; the rest of
+    // the template, "%%" and any conversion without a value are copied as they stand.
+    static QString FormatTemplate(const QString &format, std::initializer_list<double> values);
 };
 
 } // namespace kr3950
