@@ -26,7 +26,9 @@ QString iniFileName(const QFileInfo &program) {
     return (dot > 0 ? name.left(dot) : name) + QStringLiteral(".ini");
 }
 
-QString flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
+QString flag(bool value) {
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 } // namespace
 
@@ -39,7 +41,9 @@ QString IniPathForProgram(const QString &programPath) {
     return configFolder + QStringLiteral("/kr3950/") + iniFileName(program);
 }
 
-AppConfig::AppConfig(const QString &programPath, const KR3950Library &library) { Construct(programPath, library); }
+AppConfig::AppConfig(const QString &programPath, const KR3950Library &library) {
+    Construct(programPath, library);
+}
 
 void AppConfig::Construct(const QString &programPath, const KR3950Library &library) {
     iniPath = IniPathForProgram(programPath);

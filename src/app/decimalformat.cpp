@@ -50,7 +50,8 @@ DoseRateText doseRateText(bool sievertUnits, double value) {
     }
     const double microRoentgen = value * 100.0;
     if (microRoentgen < 1000.0)
-        return {CDecimalFormat::FormatInteger("%lld", static_cast<long long>(microRoentgen)), kMicroRoentgenText};
+        return {CDecimalFormat::FormatInteger("%lld", static_cast<long long>(microRoentgen)),
+                kMicroRoentgenText};
     if (microRoentgen < 1000000.0)
         return {CDecimalFormat::FormatNumber("%.3f", microRoentgen / 1000.0), kMilliRoentgenText};
     return {CDecimalFormat::FormatNumber("%.3f", microRoentgen / 1000000.0), kRoentgenText};

@@ -9,8 +9,8 @@
 namespace kr3950 {
 
 // Values that instrument files and records use in place of a number.
-inline constexpr double kAbsentValue = -1.0;     // the field was empty
-inline constexpr double kOverloadValue = -2.0;   // the instrument reported an overload: "OL"
+inline constexpr double kAbsentValue = -1.0;          // the field was empty
+inline constexpr double kOverloadValue = -2.0;        // the instrument reported an overload: "OL"
 inline constexpr double kNoCoordinate = 4294967295.0; // no latitude or longitude: "N/A"
 
 // Number conversion and display formatting shared by the history, the settings pages and the

@@ -12,7 +12,7 @@ namespace kr3950 {
 constexpr StringEntry kEnglishStrings[] = {
     // start-up
     {100, "OLE initialization failed.  Make sure that the OLE libraries are the correct version."},
-    {102, "Open"},  // name of the additional-information context menu
+    {102, "Open"}, // name of the additional-information context menu
     // history table column headers (also the printout's column titles)
     {103, "TIME"},
     {104, "EVENT"},
@@ -42,8 +42,10 @@ constexpr StringEntry kEnglishStrings[] = {
     {125, "Spectrum was saved"},
     {126, "Error"},
     {127, "Expansion module was connected"},
-    // document template: title, document name, new-file name, filter name, filter extension, file type id and name
-    {128, "KR3950 Built-In Software\n\nKR3950\nKR3950\n\nKR3950BuiltInSoftware.Document\nKR3950BuiltInSoftware.Document"},
+    // document template: title, document name, new-file name, filter name, filter extension, file type id and
+    // name
+    {128, "KR3950 Built-In "
+          "Software\n\nKR3950\nKR3950\n\nKR3950BuiltInSoftware.Document\nKR3950BuiltInSoftware.Document"},
     // history event texts
     {129, "Neutron alarm"},
     {130, "Gamma alarm"},
@@ -62,13 +64,17 @@ constexpr StringEntry kEnglishStrings[] = {
     {141, "Russian"},
     {142, "English"},
     // messages of the program settings sheet (software and firmware update, restore)
-    {143, "WARNING! The instrument's software will be replaced. This is irreversible action. Do you want to continue?"},
-    {144, "WARNING! The instrument's firmware will be replaced. This is irreversible action. Do you want to continue?"},
-    {145, "WARNING! All instrument's settings will be replaced by initial settings. This is irreversible action. Do you want to continue?"},
+    {143, "WARNING! The instrument's software will be replaced. This is irreversible action. Do you want to "
+          "continue?"},
+    {144, "WARNING! The instrument's firmware will be replaced. This is irreversible action. Do you want to "
+          "continue?"},
+    {145, "WARNING! All instrument's settings will be replaced by initial settings. This is irreversible "
+          "action. Do you want to continue?"},
     {146, "ERROR! Selected file is not a correct program file!"},
     {147, "Do you want to replace the current program (%1) with the new one (%2)?"},
     // reading and validating the instrument settings
-    {148, "ERROR! Instrument settings were not read (corrupted file name: \"%1\")! Check the device connection and repeat."},
+    {148, "ERROR! Instrument settings were not read (corrupted file name: \"%1\")! Check the device "
+          "connection and repeat."},
     {149, "ERROR! One or more parameters are out ot range! Check parameters and repeat operation."},
     // display words of the instrument settings pages
     {150, "Disable"},
@@ -81,7 +87,8 @@ constexpr StringEntry kEnglishStrings[] = {
     // writing the instrument settings
     {157, "ERROR! Instrument settings were not written! Check the device connection and repeat."},
     // history export to text
-    {159, "History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder."},
+    {159, "History was successfully saved into %1 file. All additional information files (if exists) were "
+          "saved into %2 folder."},
     {160, "ERROR! Cannot save the history!"},
     // clear history
     {161, "WARNING! All history data will be deleted. This is irreversible action. Do you want to continue?"},
@@ -111,8 +118,10 @@ constexpr StringEntry kEnglishStrings[] = {
     // clear history failure
     {179, "ERROR! History was not removed from the instrument! Check the instrument connection and repeat."},
     // firmware update and restore of initial settings
-    {180, "ERROR! Factory settings was not recovered! Check the instrument connection and repeat the operation."},
-    {181, "INFORMATION! Factory settings was restored successfully! Fore more information see \"Instrumentnstrument Settings\" menu."},
+    {180,
+     "ERROR! Factory settings was not recovered! Check the instrument connection and repeat the operation."},
+    {181, "INFORMATION! Factory settings was restored successfully! Fore more information see "
+          "\"Instrumentnstrument Settings\" menu."},
     // program settings sheet title
     {182, "Program Settings"},
     // spectrum information text: FWHM calibration points
@@ -152,7 +161,8 @@ constexpr StringEntry kEnglishStrings[] = {
     // history event text
     {210, "Battery is low"},
     // spectrum window: delete confirmation
-    {211, "WARNING! The current spectrum will be deleted. This is irreversible action. Do you want to continue?"},
+    {211,
+     "WARNING! The current spectrum will be deleted. This is irreversible action. Do you want to continue?"},
     // GM detector page: data source list
     {212, "Gamma+GM"},
     {213, "Gamma"},
@@ -247,8 +257,7 @@ constexpr StringEntry kEnglishStrings[] = {
 const std::size_t kEnglishStringCount = std::size(kEnglishStrings);
 
 namespace {
-constexpr bool IdsStrictlyAscending()
-{
+constexpr bool IdsStrictlyAscending() {
     for (std::size_t i = 1; i < std::size(kEnglishStrings); ++i) {
         if (kEnglishStrings[i - 1].id >= kEnglishStrings[i].id)
             return false;
@@ -256,6 +265,6 @@ constexpr bool IdsStrictlyAscending()
     return true;
 }
 static_assert(IdsStrictlyAscending(), "string table must be sorted by id with unique ids");
-}  // namespace
+} // namespace
 
-}  // namespace kr3950
+} // namespace kr3950

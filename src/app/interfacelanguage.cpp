@@ -12,9 +12,13 @@ int InterfaceLanguage::Normalized(int language) {
     return (language >= Russian && language <= Japanese) ? language : English;
 }
 
-void InterfaceLanguage::Select(int language) { currentLanguage = Normalized(language); }
+void InterfaceLanguage::Select(int language) {
+    currentLanguage = Normalized(language);
+}
 
-int InterfaceLanguage::Current() { return currentLanguage; }
+int InterfaceLanguage::Current() {
+    return currentLanguage;
+}
 
 QChar InterfaceLanguage::DecimalPointOf(int language) {
     switch (Normalized(language)) {
@@ -27,7 +31,9 @@ QChar InterfaceLanguage::DecimalPointOf(int language) {
     }
 }
 
-QChar InterfaceLanguage::DecimalPoint() { return DecimalPointOf(Current()); }
+QChar InterfaceLanguage::DecimalPoint() {
+    return DecimalPointOf(Current());
+}
 
 QLocale InterfaceLanguage::Locale() {
     switch (Current()) {

@@ -34,7 +34,9 @@ std::optional<KeyLine> keyLine(const QString &line) {
     return KeyLine{trimmed.left(equals).trimmed(), trimmed.mid(equals + 1).trimmed()};
 }
 
-bool sameName(const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool sameName(const QString &a, const QString &b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 } // namespace
 
@@ -85,7 +87,8 @@ std::optional<QString> PrivateProfile::Value(const QString &section, const QStri
     return keyLine(lines_[position.keyLine])->value;
 }
 
-QString PrivateProfile::ReadString(const QString &section, const QString &key, const QString &defaultValue) const {
+QString PrivateProfile::ReadString(const QString &section, const QString &key,
+                                   const QString &defaultValue) const {
     const QString value = Value(section, key).value_or(defaultValue);
     return value.left(kTextCapacity - 1);
 }

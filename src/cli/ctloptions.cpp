@@ -16,7 +16,9 @@ std::optional<QString> TakeOption(QStringList &arguments, const QString &name, Q
     return value;
 }
 
-bool TakeSwitch(QStringList &arguments, const QString &name) { return arguments.removeAll(name) > 0; }
+bool TakeSwitch(QStringList &arguments, const QString &name) {
+    return arguments.removeAll(name) > 0;
+}
 
 ParsedArguments ParseGlobalOptions(const QStringList &arguments) {
     ParsedArguments parsed;

@@ -17,7 +17,8 @@ bool parseNumber(const QString &text, double &value) {
 // kr3950ctl format KIND VALUE [--units sv|r]
 int RunFormatCommand(CtlContext &context, QStringList arguments) {
     QString error;
-    const QString units = TakeOption(arguments, QStringLiteral("--units"), error).value_or(QStringLiteral("sv"));
+    const QString units =
+        TakeOption(arguments, QStringLiteral("--units"), error).value_or(QStringLiteral("sv"));
     if (!error.isEmpty())
         return UsageError(context, error);
     if (units != QLatin1String("sv") && units != QLatin1String("r"))

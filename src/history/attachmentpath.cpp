@@ -18,8 +18,8 @@ const char *extensionOf(AttachmentKind kind) {
 
 } // namespace
 
-QString AttachmentPath(const QString &instrumentRoot, QChar eventCode, AttachmentKind kind, const QString &name,
-                       const QString &spectrumName) {
+QString AttachmentPath(const QString &instrumentRoot, QChar eventCode, AttachmentKind kind,
+                       const QString &name, const QString &spectrumName) {
     if (name.isEmpty())
         return {};
     const QString file = name + QLatin1String(extensionOf(kind));

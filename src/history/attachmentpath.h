@@ -15,7 +15,7 @@ inline constexpr QChar kSpectrumSavedCode = QLatin1Char('U');
 
 // Full path of an attachment. `spectrumName` is the event's spectrum (needed for the sound and
 // image of a spectrum-saved event). Empty when `name` is empty.
-QString AttachmentPath(const QString &instrumentRoot, QChar eventCode, AttachmentKind kind, const QString &name,
-                       const QString &spectrumName = QString());
+QString AttachmentPath(const QString &instrumentRoot, QChar eventCode, AttachmentKind kind,
+                       const QString &name, const QString &spectrumName = QString());
 
 } // namespace kr3950

@@ -30,23 +30,23 @@ typedef struct KR3950DateTime {
 
 // The instrument's live readings: 72 bytes, little-endian, natural alignment.
 typedef struct KR3950OnlineRecord {
-    KR3950DateTime time;       //  0: time of the reading, instrument's local time
-    float gammaDoseRate;       // 16: µSv/h; -2 = overload
-    uint16_t countRate;        // 20: gamma counts per second
-    uint8_t gammaError;        // 22: statistical error, percent
-    uint8_t reserved23;        // 23
-    float neutronCountRate;    // 24: counts per second
-    uint8_t neutronError;      // 28: statistical error, percent
-    uint8_t reserved29[3];     // 29
-    int32_t modeWord32;        // 32: instrument mode code
-    int32_t gammaMode;         // 36: mode of the gamma channel
-    int32_t neutronMode;       // 40: mode of the neutron channel
-    int32_t modeWord44;        // 44: instrument mode code
-    uint8_t battery;           // 48: percent
-    int8_t temperature;        // 49: degrees Celsius
-    uint8_t reserved50[6];     // 50
-    double latitude;           // 56: degrees
-    double longitude;          // 64: degrees
+    KR3950DateTime time;    //  0: time of the reading, instrument's local time
+    float gammaDoseRate;    // 16: µSv/h; -2 = overload
+    uint16_t countRate;     // 20: gamma counts per second
+    uint8_t gammaError;     // 22: statistical error, percent
+    uint8_t reserved23;     // 23
+    float neutronCountRate; // 24: counts per second
+    uint8_t neutronError;   // 28: statistical error, percent
+    uint8_t reserved29[3];  // 29
+    int32_t modeWord32;     // 32: instrument mode code
+    int32_t gammaMode;      // 36: mode of the gamma channel
+    int32_t neutronMode;    // 40: mode of the neutron channel
+    int32_t modeWord44;     // 44: instrument mode code
+    uint8_t battery;        // 48: percent
+    int8_t temperature;     // 49: degrees Celsius
+    uint8_t reserved50[6];  // 50
+    double latitude;        // 56: degrees
+    double longitude;       // 64: degrees
 } KR3950OnlineRecord;
 
 #ifdef __cplusplus

@@ -28,7 +28,9 @@ template <typename Call> QString filledBuffer(Call call) {
 
 } // namespace
 
-KR3950Library::~KR3950Library() { Unbind(); }
+KR3950Library::~KR3950Library() {
+    Unbind();
+}
 
 KR3950Library &KR3950Library::Instance() {
     static KR3950Library library;

@@ -46,8 +46,8 @@ QString startLine(const SpectrumRecord &record) {
 QString positionLine(const SpectrumRecord &record) {
     if (record.longitude == kNoCoordinate || record.latitude == kNoCoordinate)
         return Text(kPositionLabel) + Text(kNotAvailable) + kLineEnd;
-    return Text(kPositionLabel) +
-           CDecimalFormat::FormatTemplate(QStringLiteral("%.4f\t%.4f\r\n"), {record.longitude, record.latitude});
+    return Text(kPositionLabel) + CDecimalFormat::FormatTemplate(QStringLiteral("%.4f\t%.4f\r\n"),
+                                                                 {record.longitude, record.latitude});
 }
 
 QString fwhmLines(const SpectrumRecord &record) {
@@ -58,8 +58,8 @@ QString fwhmLines(const SpectrumRecord &record) {
     QString text = Text(kFwhmPointsTitle);
     const std::size_t points = std::min(record.fwhmWidthPoints.size(), record.fwhmEnergyPoints.size());
     for (std::size_t i = 0; i < points; ++i) {
-        text += CDecimalFormat::FormatTemplate(Text(kFwhmPointLine),
-                                               {record.fwhmEnergyPoints[i].first, record.fwhmWidthPoints[i].first});
+        text += CDecimalFormat::FormatTemplate(
+            Text(kFwhmPointLine), {record.fwhmEnergyPoints[i].first, record.fwhmWidthPoints[i].first});
     }
     return text;
 }
@@ -69,8 +69,8 @@ QString identifyLines(const SpectrumRecord &record) {
     if (record.nuclides.empty())
         return text + Text(kNotAvailable);
     for (const NuclideResult &nuclide : record.nuclides) {
-        text += nuclide.name + QLatin1String("\t\t") + nuclide.type + QLatin1String(", ") + Text(kConfidenceLabel) +
-                nuclide.confidence + kLineEnd;
+        text += nuclide.name + QLatin1String("\t\t") + nuclide.type + QLatin1String(", ") +
+                Text(kConfidenceLabel) + nuclide.confidence + kLineEnd;
     }
     return text;
 }
@@ -89,9 +89,9 @@ QString BuildSpectrumReport(const SpectrumRecord &record) {
     }
     text += Text(kTemperatureLine).arg(record.temperature);
     text += positionLine(record);
-    text += CDecimalFormat::FormatTemplate(Text(kEnergyLine), {record.energyCoefficients[0],
-                                                                record.energyCoefficients[1],
-                                                                record.energyCoefficients[2]});
+    text += CDecimalFormat::FormatTemplate(
+        Text(kEnergyLine),
+        {record.energyCoefficients[0], record.energyCoefficients[1], record.energyCoefficients[2]});
     text += fwhmLines(record);
     text += kLineEnd;
     text += identifyLines(record);

@@ -19,7 +19,9 @@ constexpr double kCalibrationEnergies[] = {1408.0, 344.28, 121.77};
 constexpr double kFwhmBlockEnergies[] = {662.0, 122.0};
 
 // The file always uses a full stop as decimal separator, whatever the interface language.
-QString number(const char *format, double value) { return QString::asprintf(format, value); }
+QString number(const char *format, double value) {
+    return QString::asprintf(format, value);
+}
 
 class SpeLines {
 public:
@@ -59,7 +61,8 @@ void addChannels(SpeLines &lines, const SpectrumRecord &record) {
 void addEnergyCalibration(SpeLines &lines, const SpectrumRecord &record) {
     const auto &[a, b, c] = record.energyCoefficients;
     lines.add(QStringLiteral("$ENER_FIT:"));
-    lines.add(number("%.2f", a) + QLatin1Char(' ') + number("%.3f", b) + QLatin1Char(' ') + number("%.7f", c));
+    lines.add(number("%.2f", a) + QLatin1Char(' ') + number("%.3f", b) + QLatin1Char(' ') +
+              number("%.7f", c));
     lines.add(QStringLiteral("$ENER_DATA:"));
     lines.add(QString::number(std::size(kCalibrationEnergies)));
     const int channelCount = static_cast<int>(record.channels.size());

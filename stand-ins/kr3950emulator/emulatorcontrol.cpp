@@ -11,7 +11,9 @@ namespace kr3950emu {
 
 namespace {
 
-bool flagValue(const char *value) { return !(value[0] == '0' && value[1] == '\0'); }
+bool flagValue(const char *value) {
+    return !(value[0] == '0' && value[1] == '\0');
+}
 
 int controlEntry(void *user, const char *section, const char *name, const char *value) {
     auto &control = *static_cast<EmulatorControl *>(user);

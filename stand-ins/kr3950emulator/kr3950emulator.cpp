@@ -32,7 +32,9 @@ void copyText(const std::string &text, char *buffer) {
     buffer[length] = '\0';
 }
 
-bool hasRoot(const char *root) { return root != nullptr && root[0] != '\0'; }
+bool hasRoot(const char *root) {
+    return root != nullptr && root[0] != '\0';
+}
 
 const char *settingsFileName(int settingsFileBit) {
     switch (settingsFileBit) {
@@ -148,7 +150,8 @@ KR3950_EXPORT int ApplySettingsFile(const char *root, int settingsFileBit) {
     const bool accepted = ReadEmulatorControl(root).applySettings && name != nullptr &&
                           isWellFormedXml(std::string(root) + name);
     const int answer = accepted ? 1 : 0;
-    AppendEmulatorLog(root, "ApplySettingsFile " + std::to_string(settingsFileBit) + " " + std::to_string(answer));
+    AppendEmulatorLog(root,
+                      "ApplySettingsFile " + std::to_string(settingsFileBit) + " " + std::to_string(answer));
     return answer;
 }
 

@@ -142,10 +142,8 @@ TEST(DecimalFormat, ConversionStopsWhereTheCLibraryWould) {
     };
     const Case cases[] = {
         {InterfaceLanguage::German, "0.15", 0.0, true}, // a full stop ends a German number
-        {InterfaceLanguage::English, "0,15", 0.0, true},
-        {InterfaceLanguage::English, "", 0.0, false},
-        {InterfaceLanguage::English, "abc", 0.0, false},
-        {InterfaceLanguage::English, "+7", 7.0, true},
+        {InterfaceLanguage::English, "0,15", 0.0, true},    {InterfaceLanguage::English, "", 0.0, false},
+        {InterfaceLanguage::English, "abc", 0.0, false},    {InterfaceLanguage::English, "+7", 7.0, true},
         {InterfaceLanguage::English, "  42  ", 42.0, true},
     };
     for (const Case &c : cases) {

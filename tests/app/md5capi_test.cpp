@@ -23,5 +23,6 @@ TEST(Cmd5Capi, HashesEveryByteOfTheText) {
         EXPECT_EQ(md5.HashText(c.text), QLatin1String(c.digest)) << c.text.toStdString();
         EXPECT_EQ(md5.digest, QLatin1String(c.digest));
     }
-    EXPECT_NE(Cmd5Capi().HashText(QString::fromUtf8("пароль")), Cmd5Capi().HashText(QString::fromUtf8("парольX")));
+    EXPECT_NE(Cmd5Capi().HashText(QString::fromUtf8("пароль")),
+              Cmd5Capi().HashText(QString::fromUtf8("парольX")));
 }

@@ -41,7 +41,8 @@ TEST(PrivateProfile, LooksUpLikeTheProfileFunctions) {
 
     EXPECT_EQ(profile.ReadInt("general", "show gps info", 0), 1);
     EXPECT_EQ(profile.ReadInt("GENERAL", "language", 0), 2) << "the first key wins";
-    EXPECT_EQ(profile.ReadString("ZENET", "ZENET Address", {}), "host:80/path=x") << "only the first '=' splits";
+    EXPECT_EQ(profile.ReadString("ZENET", "ZENET Address", {}), "host:80/path=x")
+        << "only the first '=' splits";
     EXPECT_EQ(profile.ReadString("general", "pwd", "default"), "default") << "only the first section counts";
     EXPECT_EQ(profile.ReadString("GPS", "Port", "none"), "none");
 }
@@ -52,14 +53,23 @@ TEST(PrivateProfile, ReadsIntegersLikeTheProfileReader) {
         int expected;
     };
     const Case cases[] = {
-        {"42", 42},       {"  7", 7},       {"12abc", 12}, {"abc", 0}, {"", 0},
-        {"-5", -5},       {"+9", 9},        {"0x10", 0},   {"3.9", 3},
-        {"99999999999999999999", 2147483647}, {"-99999999999999999999", -2147483647 - 1},
+        {"42", 42},
+        {"  7", 7},
+        {"12abc", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-5", -5},
+        {"+9", 9},
+        {"0x10", 0},
+        {"3.9", 3},
+        {"99999999999999999999", 2147483647},
+        {"-99999999999999999999", -2147483647 - 1},
     };
     QTemporaryDir dir;
     for (const Case &c : cases) {
         const QString path = writeFile(dir, QByteArray("[s]\nk=") + c.value + "\n");
-        EXPECT_EQ(PrivateProfile::Load(path).ReadInt("s", "k", 77), c.expected) << "value '" << c.value << "'";
+        EXPECT_EQ(PrivateProfile::Load(path).ReadInt("s", "k", 77), c.expected)
+            << "value '" << c.value << "'";
     }
     EXPECT_EQ(PrivateProfile::Load(dir.filePath("missing.ini")).ReadInt("s", "k", 77), 77);
 }

@@ -131,7 +131,9 @@ TEST(ProgramSettings, WritesTheThirteenKeysInTableOrder) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString expected = "[general]\n"
                              "language=0\n"
-                             "pwd=" + kDefaultDigest + "\n"
+                             "pwd=" +
+                             kDefaultDigest +
+                             "\n"
                              "Show GPS Info=0\n"
                              "Technological mode=0\n"
                              "[ZENET]\n"

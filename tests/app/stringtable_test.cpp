@@ -10,7 +10,8 @@ using kr3950::Text;
 
 TEST(StringTable, AnswersTheNumberedTextsAsWritten) {
     EXPECT_EQ(Text(57344), "KR3950 Built-In Software");
-    EXPECT_EQ(Text(100), "OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
+    EXPECT_EQ(Text(100),
+              "OLE initialization failed.  Make sure that the OLE libraries are the correct version.");
     EXPECT_EQ(Text(119), QString::fromUtf8("µSv/h"));
     // The document template text is seven fields separated by line breaks.
     EXPECT_EQ(Text(128).split('\n').size(), 7);

@@ -35,7 +35,7 @@ TEST(AttachmentPath, FolderAndExtensionFollowTheEventAndTheKind) {
 TEST(AttachmentPath, DemoInstrumentAttachmentsResolve) {
     const QString root = QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument/");
     EXPECT_TRUE(QFile::exists(AttachmentPath(root, 'U', AttachmentKind::Spectrum, "SP091230_02")));
-    EXPECT_TRUE(QFile::exists(AttachmentPath(root, 'U', AttachmentKind::Sound,
-                                             QDir(root + "SPECTRUM/SP091230_02").entryList({"*.wav"}).value(0).chopped(4),
-                                             "SP091230_02")));
+    EXPECT_TRUE(QFile::exists(AttachmentPath(
+        root, 'U', AttachmentKind::Sound,
+        QDir(root + "SPECTRUM/SP091230_02").entryList({"*.wav"}).value(0).chopped(4), "SP091230_02")));
 }

@@ -66,7 +66,8 @@ TEST_F(AppConfigTest, IniFileGoesToTheConfigFolderWhenTheProgramFolderIsReadOnly
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QFile::setPermissions(program.folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(IniPathForProgram(program.programPath()), config.path() + "/kr3950/kr3950.ini");
-    QFile::setPermissions(program.folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(program.folder(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qunsetenv("XDG_CONFIG_HOME");
 }
 

@@ -24,8 +24,9 @@ protected:
     KR3950Library library;
 };
 
-constexpr const char *kScriptHeader = "gammaMode,gammaDoseRate,countRate,gammaError,neutronMode,neutronCountRate,"
-                                      "neutronError,modeWord32,modeWord44,battery,temperature,latitude,longitude\n";
+constexpr const char *kScriptHeader =
+    "gammaMode,gammaDoseRate,countRate,gammaError,neutronMode,neutronCountRate,"
+    "neutronError,modeWord32,modeWord44,battery,temperature,latitude,longitude\n";
 
 } // namespace
 
@@ -128,10 +129,10 @@ TEST_F(EmulatorTest, BadScriptRowsAreFailedReads) {
         const char *row;
     };
     const Case cases[] = {
-        {"3,0.1,310,25,3,0.5,40,3,3,87,21,1\n"},              // a column short
-        {"3,abc,310,25,3,0.5,40,3,3,87,21,,\n"},              // not a number
-        {"3,0.1,70000,25,3,0.5,40,3,3,87,21,,\n"},            // count rate beyond 16 bits
-        {"3,0.1,310,25,3,0.5,40,3,3,87,200,,\n"},             // temperature beyond a signed byte
+        {"3,0.1,310,25,3,0.5,40,3,3,87,21,1\n"},   // a column short
+        {"3,abc,310,25,3,0.5,40,3,3,87,21,,\n"},   // not a number
+        {"3,0.1,70000,25,3,0.5,40,3,3,87,21,,\n"}, // count rate beyond 16 bits
+        {"3,0.1,310,25,3,0.5,40,3,3,87,200,,\n"},  // temperature beyond a signed byte
         {"\x01\x02\xff garbage without commas\n"},
     };
     for (const Case &c : cases) {

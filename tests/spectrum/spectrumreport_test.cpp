@@ -28,7 +28,9 @@ SpectrumRecord fullRecord() {
     return record;
 }
 
-QStringList reportLines(const SpectrumRecord &record) { return BuildSpectrumReport(record).split("\r\n"); }
+QStringList reportLines(const SpectrumRecord &record) {
+    return BuildSpectrumReport(record).split("\r\n");
+}
 
 } // namespace
 
@@ -43,7 +45,8 @@ TEST(SpectrumReport, FullRecord) {
     EXPECT_EQ(lines[5], QString::fromUtf8("Dose Rate, µSv/h.:\t\t0.14"));
     EXPECT_EQ(lines[6], "Trmperature, deg.:\t\t23");
     EXPECT_EQ(lines[7], "GPS (Longitude, Lattitude):\t\t-52.7126\t47.5612");
-    EXPECT_EQ(lines[8], QString::fromUtf8("Energy Calibration Polynom:\t\tE = 1.50 + 2.000*Ch + 0.001000*Ch² keV"));
+    EXPECT_EQ(lines[8],
+              QString::fromUtf8("Energy Calibration Polynom:\t\tE = 1.50 + 2.000*Ch + 0.001000*Ch² keV"));
     EXPECT_EQ(lines[9], "FWHM Calibration Polynom:\t\tFWHM = 30.00 + 2.000*n keV");
     EXPECT_EQ(lines[10], "");
     EXPECT_EQ(lines[11], "IDENTIFY RESULT");
@@ -81,5 +84,6 @@ TEST(SpectrumReport, CommasUnderGermanOutsideTheLabels) {
     InterfaceLanguage::Select(previous);
     EXPECT_EQ(lines[3], "Real Time & Live Time, sec.:\t\t300,50\t299,25") << "the label keeps its full stop";
     EXPECT_EQ(lines[7], "GPS (Longitude, Lattitude):\t\t-52,7126\t47,5612");
-    EXPECT_EQ(lines[5], QString::fromUtf8("Dose Rate, µSv/h.:\t\t0.14")) << "texts from the file stay as read";
+    EXPECT_EQ(lines[5], QString::fromUtf8("Dose Rate, µSv/h.:\t\t0.14"))
+        << "texts from the file stay as read";
 }

@@ -46,16 +46,16 @@ TEST(SolveChannelForEnergy, TakesTheRootTheCalibrationAllows) {
         double expected;
     };
     const Case cases[] = {
-        {{0, 0.5, 0}, 1408.0, 1024, 2816.0},      // linear: no range test
-        {{0, 0, 0}, 1408.0, 1024, 0.0},           // no slope, no answer
+        {{0, 0.5, 0}, 1408.0, 1024, 2816.0},         // linear: no range test
+        {{0, 0, 0}, 1408.0, 1024, 0.0},              // no slope, no answer
         {{-5, 1.5, 0.0001}, 1408.0, 1024, 889.2789}, // first root negative: the second
-        {{10, -2, 0.5}, 10.0, 1024, 4.0},         // a = E: x = -b/c
-        {{10, 2, 0.5}, 10.0, 1024, 0.0},          // ... negative gives 0
-        {{0, 2, 1}, -1.0, 1024, -1.0},            // D = 0: the double root
-        {{0, 1, 1}, -10.0, 1024, 0.0},            // D < 0: none
-        {{4, 0, 1}, 20.0, 1024, 4.0},             // no linear term
-        {{4, 0, 1}, 0.0, 1024, 0.0},              // ... and no real root
-        {{0, -1, 0.001}, 100.0, 1024, 1091.6079}, // both roots outside: the second anyway
+        {{10, -2, 0.5}, 10.0, 1024, 4.0},            // a = E: x = -b/c
+        {{10, 2, 0.5}, 10.0, 1024, 0.0},             // ... negative gives 0
+        {{0, 2, 1}, -1.0, 1024, -1.0},               // D = 0: the double root
+        {{0, 1, 1}, -10.0, 1024, 0.0},               // D < 0: none
+        {{4, 0, 1}, 20.0, 1024, 4.0},                // no linear term
+        {{4, 0, 1}, 0.0, 1024, 0.0},                 // ... and no real root
+        {{0, -1, 0.001}, 100.0, 1024, 1091.6079},    // both roots outside: the second anyway
     };
     for (const Case &c : cases) {
         SpectrumRecord record;
@@ -78,16 +78,23 @@ TEST(WriteSpeFile, WritesEveryLineInOrder) {
 
     const QStringList lines = writtenLines(record);
     ASSERT_EQ(lines.size(), 14 + 1024 + 9 + 12);
-    const QStringList head = {"$MCA_166_ID:", "KR3950GN N100234 v3.07", "$DATE_MEA:", "30.12.2009 09:05",
-                              "$COUNT_RATE:", "312", "$DOSE_RATE:", "0.14", "$TEMP:", "-4", "$MEAS_TIM:",
-                              "300.52 299.50", "$DATA:", "0 1023"};
+    const QStringList head = {"$MCA_166_ID:", "KR3950GN N100234 v3.07",
+                              "$DATE_MEA:",   "30.12.2009 09:05",
+                              "$COUNT_RATE:", "312",
+                              "$DOSE_RATE:",  "0.14",
+                              "$TEMP:",       "-4",
+                              "$MEAS_TIM:",   "300.52 299.50",
+                              "$DATA:",       "0 1023"};
     EXPECT_EQ(lines.mid(0, 14), head);
     EXPECT_EQ(lines[14], "0");
     EXPECT_EQ(lines[14 + 1023], "1");
-    const QStringList tail = {"$ENER_FIT:", "0.00 0.500 0.0000000", "$ENER_DATA:", "3", "2816.00 1408.00",
-                              "688.56 344.28", "243.54 121.77", "$IDENTIFY_PARAMETER:", "\"output\"",
-                              "$FWHM_FWHM1:", "316.0000", "$FWHM_EXP1:", "0.000000", "$FWHM_Energie1:", "662.00",
-                              "$FWHM_FWHM2:", "46.0000", "$FWHM_EXP2:", "0.000000", "$FWHM_Energie2:", "122.00"};
+    const QStringList tail = {
+        "$ENER_FIT:",      "0.00 0.500 0.0000000", "$ENER_DATA:",   "3",
+        "2816.00 1408.00", "688.56 344.28",        "243.54 121.77", "$IDENTIFY_PARAMETER:",
+        "\"output\"",      "$FWHM_FWHM1:",         "316.0000",      "$FWHM_EXP1:",
+        "0.000000",        "$FWHM_Energie1:",      "662.00",        "$FWHM_FWHM2:",
+        "46.0000",         "$FWHM_EXP2:",          "0.000000",      "$FWHM_Energie2:",
+        "122.00"};
     EXPECT_EQ(lines.mid(14 + 1024), tail);
 }
 
@@ -100,10 +107,20 @@ TEST(WriteSpeFile, FwhmBlocksOfBothFormsAndTheirOddCases) {
         QStringList blocks;
     };
     const Case cases[] = {
-        {"points", {7, 7}, {{45.2, 0.5}}, {{661.7, 0}}, {"$FWHM_FWHM1:", "45.2000", "$FWHM_EXP1:", "0.500000", "$FWHM_Energie1:", "661.70"}},
-        {"more widths than energies", {0, 0}, {{45.2, 0.5}, {20, 0.5}}, {{661.7, 0}},
+        {"points",
+         {7, 7},
+         {{45.2, 0.5}},
+         {{661.7, 0}},
          {"$FWHM_FWHM1:", "45.2000", "$FWHM_EXP1:", "0.500000", "$FWHM_Energie1:", "661.70"}},
-        {"c1 = 0", {30, 0}, {}, {},
+        {"more widths than energies",
+         {0, 0},
+         {{45.2, 0.5}, {20, 0.5}},
+         {{661.7, 0}},
+         {"$FWHM_FWHM1:", "45.2000", "$FWHM_EXP1:", "0.500000", "$FWHM_Energie1:", "661.70"}},
+        {"c1 = 0",
+         {30, 0},
+         {},
+         {},
          {"$FWHM_FWHM1:", "0.0000", "$FWHM_EXP1:", "0.000000", "$FWHM_Energie1:", "662.00",
           "$FWHM_FWHM2:", "0.0000", "$FWHM_EXP2:", "0.000000", "$FWHM_Energie2:", "122.00"}},
     };

@@ -22,14 +22,18 @@ TempInstrument::~TempInstrument() {
         qunsetenv("KR3950_ROOT");
 }
 
-void TempInstrument::SetControl(const QString &iniText) const { WriteFile(".emulator.ini", iniText.toUtf8()); }
+void TempInstrument::SetControl(const QString &iniText) const {
+    WriteFile(".emulator.ini", iniText.toUtf8());
+}
 
 QStringList TempInstrument::LogLines() const {
     const QString text = QString::fromUtf8(ReadFile(".emulator.log"));
     return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void TempInstrument::ClearLog() const { QFile::remove(path(".emulator.log")); }
+void TempInstrument::ClearLog() const {
+    QFile::remove(path(".emulator.log"));
+}
 
 void TempInstrument::WriteFile(const QString &relative, const QByteArray &content) const {
     const QString target = path(relative);
