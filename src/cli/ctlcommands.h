@@ -6,11 +6,15 @@ namespace kr3950::cli {
 
 int RunConfigCommand(CtlContext &context, QStringList arguments);
 int RunFormatCommand(CtlContext &context, QStringList arguments);
+int RunSettingsCommand(CtlContext &context, QStringList arguments);
+int RunSpectrumCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
     {"config", "config", RunConfigCommand},
     {"format", "format dose|dose-number|count|neutron|lat|lon VALUE [--units sv|r]", RunFormatCommand},
+    {"settings", "settings read | write [--no-clock] NAME=VALUE...", RunSettingsCommand},
+    {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},
 };
 
 } // namespace kr3950::cli

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+
+namespace kr3950 {
+
+class AppConfig;
+class KR3950Library;
+
+// How hard the write-back tries to put a finished file onto the instrument. The instrument may
+// hold a file busy for a moment; tests shorten the waits.
+struct FileReplaceTiming {
+    int copyAttempts = 10;
+    std::chrono::milliseconds copyRetryWait{1000};
+    // Pause between closing the finished temporary file and replacing the instrument's file.
+    std::chrono::milliseconds settleWait{100};
+};
+
+// Replaces the instrument's file at `path` with the complete file `tempPath`, inside a write
+// period: the file is copied to a new file in the target's folder, flushed to disk and renamed
+// over the target, so the instrument's file is at every moment either the old or the complete new
+// one. A read-only target is made writable first. Up to copyAttempts attempts, copyRetryWait
+// apart. `tempPath` is removed on every path, failures included.
+bool ReplaceInstrumentFile(const QString &path, const QString &tempPath, const AppConfig &config,
+                           const KR3950Library &library, const FileReplaceTiming &timing = {});
+
+// A new empty file with the prefix "tmp" in the temporary folder; empty text when none could be
+// made.
+QString MakeTempFileName();
+
+// Removes a temporary file when it goes out of scope.
+class TempFileRemover {
+public:
+    explicit TempFileRemover(QString path) : path_(std::move(path)) {}
+    ~TempFileRemover();
+    TempFileRemover(const TempFileRemover &) = delete;
+    TempFileRemover &operator=(const TempFileRemover &) = delete;
+
+private:
+    QString path_;
+};
+
+} // namespace kr3950

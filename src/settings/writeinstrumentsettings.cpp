@@ -1,0 +1,75 @@
+#include "settings/writeinstrumentsettings.h"
+
+#include "settings/readinstrumentsettings.h"
+
+#include "app/appconfig.h"
+#include "instrument/kr3950library.h"
+
+#include <QDateTime>
+
+namespace kr3950 {
+
+namespace {
+
+constexpr int kDaysInWeek = 7;
+
+KR3950DateTime localTimeRecord(const QDateTime &now) {
+    KR3950DateTime record{};
+    const QDate date = now.date();
+    const QTime time = now.time();
+    record.year = uint16_t(date.year());
+    record.month = uint16_t(date.month());
+    record.dayOfWeek = uint16_t(date.dayOfWeek() % kDaysInWeek); // 0 = Sunday
+    record.day = uint16_t(date.day());
+    record.hour = uint16_t(time.hour());
+    record.minute = uint16_t(time.minute());
+    record.second = uint16_t(time.second());
+    record.milliseconds = uint16_t(time.msec());
+    return record;
+}
+
+// SETTINGS.XML whenever asked for; the detector files only when the model has them.
+bool isFileWritten(int fileBit, int changedFiles, int detectorFlags) {
+    if ((changedFiles & fileBit) == 0)
+        return false;
+    return fileBit == kSettingsXmlBit || (detectorFlags & fileBit) != 0;
+}
+
+QString settingsFilePath(const AppConfig &config, int fileBit) {
+    switch (fileBit) {
+    case kSettingsXmlBit:
+        return config.settingsXmlPath;
+    case kGammaXmlBit:
+        return config.gammaXmlPath;
+    case kNeutronXmlBit:
+        return config.neutronXmlPath;
+    default:
+        return config.gmXmlPath;
+    }
+}
+
+constexpr int kFileBitsInOrder[] = {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit};
+
+} // namespace
+
+bool WriteInstrumentSettings(const InstrumentSettings &settings, int changedFiles, AppConfig &config,
+                             const KR3950Library &library, const FileReplaceTiming &timing) {
+    if (config.syncInstrumentClock &&
+        library.SetInstrumentClock(config.instrumentRoot, localTimeRecord(QDateTime::currentDateTime())) == 0)
+        return false;
+    for (int fileBit : kFileBitsInOrder) {
+        if (isFileWritten(fileBit, changedFiles, config.detectorFlags) &&
+            !WriteSettingsFile(settingsFilePath(config, fileBit), settings.writeMap(fileBit), config, library,
+                               timing))
+            return false;
+    }
+    for (int fileBit : kFileBitsInOrder) {
+        if (isFileWritten(fileBit, changedFiles, config.detectorFlags) &&
+            library.ApplySettingsFile(config.instrumentRoot, fileBit) == 0)
+            break;
+    }
+    config.searchModeEnabled = SearchModeEnabled(settings);
+    return true;
+}
+
+} // namespace kr3950
