@@ -6,6 +6,7 @@ namespace kr3950::cli {
 
 int RunConfigCommand(CtlContext &context, QStringList arguments);
 int RunFormatCommand(CtlContext &context, QStringList arguments);
+int RunHistoryCommand(CtlContext &context, QStringList arguments);
 int RunSettingsCommand(CtlContext &context, QStringList arguments);
 int RunSpectrumCommand(CtlContext &context, QStringList arguments);
 
@@ -13,6 +14,9 @@ int RunSpectrumCommand(CtlContext &context, QStringList arguments);
 inline constexpr CtlCommand kCommands[] = {
     {"config", "config", RunConfigCommand},
     {"format", "format dose|dose-number|count|neutron|lat|lon VALUE [--units sv|r]", RunFormatCommand},
+    {"history",
+     "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra] [--units sv|r]",
+     RunHistoryCommand},
     {"settings", "settings read | write [--no-clock] NAME=VALUE...", RunSettingsCommand},
     {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},
 };

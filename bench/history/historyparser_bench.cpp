@@ -1,0 +1,114 @@
+// Day-log reading and the catalogue's rows. Each run reports lines (or records) per second; the
+// day files are generated into a temporary folder, one per size.
+
+#include "history/eventcatalogue.h"
+#include "history/historyparser.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <map>
+#include <string>
+
+#include <malloc.h>
+
+using namespace kr3950;
+
+namespace {
+
+// A day of valid lines in time order: backgrounds with and without coordinates, alarms, system
+// events, no attachments (so the read measures parsing, not file look-ups).
+std::string generateDay(int lines) {
+    static const char *const kBodies[] = {
+        ",B,0.12,51,0.31,,59.880620,30.208540,,,,",
+        ",G,2.47,1104,,,59.883720,30.205940,,,,",
+        ",B,0.10,44,0.22,,,,,,,",
+        ",N,0.14,58,12.40,,59.885920,30.204540,,,,",
+        ",T,,,,,,,,,,",
+        ",E,,,,01 04,59.888120,30.203140,,,,",
+    };
+    std::string content;
+    content.reserve(static_cast<std::size_t>(lines) * 56);
+    for (int i = 0; i < lines; ++i) {
+        const int second = i * 86400LL / lines;
+        std::string line =
+            QString::asprintf("%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60).toStdString();
+        line += kBodies[i % std::size(kBodies)];
+        line += '*';
+        line += QString::asprintf("%02X", CHistoryParser::LineChecksum(line)).toStdString();
+        content += line;
+        content += "\r\n";
+    }
+    return content;
+}
+
+class DayFiles {
+public:
+    QString pathFor(int lines) {
+        auto found = paths_.find(lines);
+        if (found != paths_.end())
+            return found->second;
+        const QString path = folder_.filePath(QStringLiteral("%1.LOG").arg(lines));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray::fromStdString(generateDay(lines)));
+        return paths_.emplace(lines, path).first->second;
+    }
+    QString root() const { return folder_.path() + QLatin1Char('/'); }
+
+private:
+    QTemporaryDir folder_;
+    std::map<int, QString> paths_;
+};
+
+DayFiles &dayFiles() {
+    static DayFiles files;
+    return files;
+}
+
+// glibc hands blocks above its mmap threshold (at most 32 MB) back to the system at every free, so
+// a million-line day would pay fresh page faults on every iteration while the smaller days reuse
+// warm memory. Keeping freed memory measures every size the same way.
+const bool kWarmMemory = [] {
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+}();
+
+void BM_LoadDayFile(benchmark::State &state) {
+    const int lines = static_cast<int>(state.range(0));
+    const QString path = dayFiles().pathFor(lines);
+    std::size_t records = 0;
+    // One untimed load first: the file in the page cache and the memory touched once.
+    benchmark::DoNotOptimize(CHistoryParser::LoadDayFile(path, dayFiles().root()));
+    for (auto _ : state) {
+        const auto loaded = CHistoryParser::LoadDayFile(path, dayFiles().root());
+        records = loaded ? loaded->size() : 0;
+        benchmark::DoNotOptimize(records);
+    }
+    if (records != static_cast<std::size_t>(lines))
+        state.SkipWithError("not every generated line was read");
+    state.counters["lines_per_second"] = benchmark::Counter(
+        static_cast<double>(lines) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LoadDayFile)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_RowsOfRecords(benchmark::State &state) {
+    const int count = static_cast<int>(state.range(0));
+    const std::vector<HistoryRecord> records =
+        CHistoryParser::ParseDayLog(generateDay(count), dayFiles().root());
+    for (auto _ : state) {
+        std::size_t rows = 0;
+        for (const HistoryRecord &record : records)
+            rows += CEventCatalogue::RowsOfRecord(record, kFilterMask, true).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["records_per_second"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RowsOfRecords)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace

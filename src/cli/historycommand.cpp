@@ -1,0 +1,152 @@
+#include "cli/ctlcommands.h"
+
+#include "app/appconfig.h"
+#include "app/stringtable.h"
+#include "history/historydocument.h"
+
+#include <QTime>
+
+#include <optional>
+
+namespace kr3950::cli {
+
+namespace {
+
+constexpr int kHistoryNotRemovedText = 179;
+
+// The dose-rate unit the history is shown in: --units when given. Without it the instrument's own
+// unit setting counts once the settings can be read here; until then sievert.
+std::optional<bool> sievertUnitsFor(const std::optional<QString> &units) {
+    if (!units)
+        return true;
+    if (*units == QLatin1String("sv"))
+        return true;
+    if (*units == QLatin1String("r"))
+        return false;
+    return std::nullopt;
+}
+
+const char *colourName(TextColour colour) {
+    switch (colour) {
+    case TextColour::Red:
+        return "red";
+    case TextColour::Navy:
+        return "navy";
+    case TextColour::Green:
+        return "green";
+    case TextColour::Default:
+        break;
+    }
+    return "default";
+}
+
+QString timeText(const KR3950DateTime &time) {
+    const QTime timeOfDay(time.hour, time.minute, time.second);
+    return timeOfDay.isValid() ? timeOfDay.toString(QStringLiteral("HH:mm:ss")) : QString();
+}
+
+int runDays(CtlContext &context, CHistoryDocument &document) {
+    document.ScanDayFiles();
+    for (const DayFileEntry &day : document.dayList()) {
+        context.out << QString::asprintf("%04u-%02u-%02u\t", day.date.year, day.date.month, day.date.day)
+                    << day.name.text() << '\n';
+    }
+    return kExitOk;
+}
+
+struct ShowOptions {
+    int filter = kStartFilter;
+    bool gps = false;
+    bool colour = false;
+    bool attachments = false;
+};
+
+void printRow(CtlContext &context, const HistoryTableRow &row, const HistoryRecord &record,
+              const ShowOptions &options) {
+    context.out << timeText(row.time) << '\t' << row.eventText << '\t' << row.valueText;
+    if (options.gps)
+        context.out << '\t' << row.longitudeText << '\t' << row.latitudeText;
+    context.out << '\t' << row.markText;
+    if (options.colour)
+        context.out << '\t' << colourName(row.colour);
+    if (options.attachments) {
+        for (AttachmentSlot slot : {AttachmentSlot::Spectrum, AttachmentSlot::Sound, AttachmentSlot::Image})
+            context.out << '\t' << record.attachmentPath(slot);
+    }
+    context.out << '\n';
+}
+
+int runShow(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
+    ShowOptions options;
+    QString error;
+    const std::optional<QString> filter = TakeOption(arguments, QStringLiteral("--filter"), error);
+    if (!error.isEmpty())
+        return UsageError(context, error);
+    if (filter) {
+        bool isNumber = false;
+        options.filter = filter->toInt(&isNumber);
+        if (!isNumber)
+            return UsageError(context, QStringLiteral("--filter takes a whole number"));
+    }
+    options.gps = TakeSwitch(arguments, QStringLiteral("--gps"));
+    options.colour = TakeSwitch(arguments, QStringLiteral("--colour"));
+    options.attachments = TakeSwitch(arguments, QStringLiteral("--attachments"));
+    if (arguments.size() != 1)
+        return UsageError(context, QStringLiteral("history show takes one day file name"));
+    const QString name = arguments.first();
+    if (name.contains(QLatin1Char('/')))
+        return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
+
+    context.config.showGpsInfo = options.gps ? 1 : 0;
+    if (!document.LoadDayFile(document.DayFilePath(name))) {
+        context.err << "kr3950ctl: cannot read " << document.DayFilePath(name) << '\n';
+        return kExitError;
+    }
+    document.SetFilter(options.filter);
+    for (const HistoryTableRow &row : document.TableRows())
+        printRow(context, row, document.records()[row.recordIndex], options);
+    return kExitOk;
+}
+
+int runClear(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
+    const bool spectra = TakeSwitch(arguments, QStringLiteral("--spectra"));
+    if (!arguments.isEmpty())
+        return UsageError(context, QStringLiteral("history clear takes only --spectra"));
+    if (!document.ClearHistory(spectra)) {
+        context.err << Text(kHistoryNotRemovedText) << '\n';
+        return kExitError;
+    }
+    return kExitOk;
+}
+
+} // namespace
+
+// kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra]
+// [--units sv|r]
+int RunHistoryCommand(CtlContext &context, QStringList arguments) {
+    QString error;
+    const std::optional<QString> units = TakeOption(arguments, QStringLiteral("--units"), error);
+    if (!error.isEmpty())
+        return UsageError(context, error);
+    const std::optional<bool> sievert = sievertUnitsFor(units);
+    if (!sievert)
+        return UsageError(context, QStringLiteral("--units takes sv or r"));
+    context.config.sievertUnits = *sievert;
+    if (arguments.isEmpty())
+        return UsageError(context, QStringLiteral("history takes days, show or clear"));
+
+    CHistoryDocument document(context.config, context.library);
+    const QString action = arguments.takeFirst();
+    if (action == QLatin1String("days")) {
+        if (!arguments.isEmpty())
+            return UsageError(context, QStringLiteral("history days takes no arguments"));
+        return runDays(context, document);
+    }
+    if (action == QLatin1String("show"))
+        return runShow(context, document, arguments);
+    if (action == QLatin1String("clear"))
+        return runClear(context, document, arguments);
+    return UsageError(context, QStringLiteral("unknown history command: ") + action);
+}
+
+} // namespace kr3950::cli

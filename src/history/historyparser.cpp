@@ -1,0 +1,313 @@
+#include "history/historyparser.h"
+
+#include "history/attachmentpath.h"
+#include "history/crc8.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+
+namespace kr3950 {
+
+namespace {
+
+// Day file name: title of exactly 7 characters, whole name shorter than 12.
+constexpr qsizetype kDayTitleLength = 7;
+constexpr qsizetype kDayNameLimit = 12;
+constexpr int kFirstYear = 2000;
+constexpr std::string_view kMonthAbbreviations[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                    "jul", "aug", "sep", "oct", "nov", "dec"};
+constexpr char kChecksumMark = '*';
+// The instrument writes 32-bit longs: a number beyond them reads as the largest.
+constexpr std::int64_t kLongMax = INT32_MAX;
+constexpr std::int64_t kLongMin = INT32_MIN;
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The C library's string-to-long in base 10: leading blanks, a sign, the leading digits, 0 when
+// there are none; saturated to the range of a 32-bit long.
+std::int64_t readLong(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::int64_t value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > kLongMax + 1)
+            value = kLongMax + 1;
+    }
+    value = negative ? -value : value;
+    return std::clamp(value, kLongMin, kLongMax);
+}
+
+// The checksum text after the "*": read as "0x" + text with base 16, so only the leading
+// hexadecimal digits count and none gives 0.
+std::int64_t readChecksum(std::string_view text) {
+    std::int64_t value = 0;
+    for (const char c : text) {
+        int digit = 0;
+        if (isDigit(c))
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            break;
+        value = std::min(value * 16 + digit, kLongMax);
+    }
+    return value;
+}
+
+// A decimal number whose separator may be "," or "." (both mean the decimal point), converted
+// like the C library's string-to-double: conversion stops where the number ends, 0 when none.
+double readDecimal(std::string_view text) {
+    char buffer[128];
+    std::size_t length = 0;
+    for (const char c : trimmed(text)) {
+        if (static_cast<unsigned char>(c) >= 0x80 || length == sizeof buffer)
+            break;
+        buffer[length++] = (c == ',') ? '.' : c;
+    }
+    const char *begin = buffer;
+    const char *end = buffer + length;
+    bool negative = false;
+    if (begin != end && (*begin == '+' || *begin == '-')) {
+        negative = *begin == '-';
+        ++begin;
+    }
+    double value = 0.0;
+    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
+    if (stop == begin || error == std::errc::invalid_argument)
+        return 0.0;
+    return negative ? -value : value;
+}
+
+// Rate fields: empty = absent (-1), "OL" = overload (-2).
+double rateValue(std::string_view field) {
+    if (field.empty())
+        return kAbsentValue;
+    if (CHistoryParser::IsOverload(field))
+        return kOverloadValue;
+    return readDecimal(field);
+}
+
+std::int32_t countValue(std::string_view field) {
+    if (field.empty())
+        return static_cast<std::int32_t>(kAbsentValue);
+    if (CHistoryParser::IsOverload(field))
+        return static_cast<std::int32_t>(kOverloadValue);
+    return static_cast<std::int32_t>(readLong(field));
+}
+
+double coordinateValue(std::string_view field) {
+    return field.empty() ? kNoCoordinate : readDecimal(field);
+}
+
+struct NumberFields {
+    std::string_view dose;
+    std::string_view count;
+    std::string_view neutron;
+    std::string_view latitude;
+    std::string_view longitude;
+};
+
+// Keeps an attachment name only when its file is on the instrument; answers the file's path.
+QString keptAttachment(ShortText &name, const QString &root, QChar code, AttachmentKind kind,
+                       const QString &spectrumName) {
+    if (name.isEmpty())
+        return {};
+    QString path = AttachmentPath(root, code, kind, name.text(), spectrumName);
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        name.clear();
+        return {};
+    }
+    return path;
+}
+
+void resolveAttachments(HistoryRecord &record, const QString &root) {
+    const QChar code(record.code);
+    // The sound and image of a spectrum-saved event lie in the folder of its spectrum as written.
+    const QString spectrumName =
+        record.spectrumName2.isEmpty() ? record.spectrumName1.text() : record.spectrumName2.text();
+    record.spectrumPath1 = keptAttachment(record.spectrumName1, root, code, AttachmentKind::Spectrum, {});
+    record.spectrumPath2 = keptAttachment(record.spectrumName2, root, code, AttachmentKind::Spectrum, {});
+    record.soundPath = keptAttachment(record.soundName, root, code, AttachmentKind::Sound, spectrumName);
+    record.imagePath = keptAttachment(record.imageName, root, code, AttachmentKind::Image, spectrumName);
+}
+
+} // namespace
+
+std::uint8_t CHistoryParser::LineChecksum(std::string_view trimmedLine) {
+    if (trimmedLine.empty())
+        return 0;
+    std::string_view covered = trimmedLine.substr(1);
+    covered = covered.substr(0, covered.find(kChecksumMark));
+    return DallasCrc8(covered);
+}
+
+bool CHistoryParser::NextField(std::string_view &line, std::string_view &field) {
+    const std::size_t comma = line.find(',');
+    if (comma == std::string_view::npos)
+        return false;
+    field = trimmed(line.substr(0, comma));
+    line.remove_prefix(comma + 1);
+    return true;
+}
+
+bool CHistoryParser::NextShortField(std::string_view &line, ShortText &buffer, std::string_view endMarks) {
+    const std::size_t mark = line.find_first_of(endMarks);
+    if (mark == std::string_view::npos)
+        return false;
+    if (!buffer.assign(trimmed(line.substr(0, mark))))
+        return false;
+    line.remove_prefix(mark + 1);
+    return true;
+}
+
+bool CHistoryParser::ParseTimeOfDay(std::string_view text, KR3950DateTime &time) {
+    time = KR3950DateTime{};
+    std::string_view parts[2];
+    std::size_t position = 0;
+    for (std::string_view &part : parts) {
+        position = text.find_first_not_of(':', position);
+        if (position == std::string_view::npos)
+            return false;
+        const std::size_t end = std::min(text.find(':', position), text.size());
+        part = text.substr(position, end - position);
+        position = end + 1;
+    }
+    time.hour = static_cast<std::uint16_t>(readLong(trimmed(parts[0])));
+    time.minute = static_cast<std::uint16_t>(readLong(trimmed(parts[1])));
+    const std::string_view rest = position < text.size() ? text.substr(position) : std::string_view{};
+    time.second = static_cast<std::uint16_t>(readLong(trimmed(rest)));
+    return true;
+}
+
+bool CHistoryParser::IsOverload(std::string_view field) {
+    for (std::size_t i = 0; i + 1 < field.size(); ++i) {
+        if ((field[i] == 'o' || field[i] == 'O') && (field[i + 1] == 'l' || field[i + 1] == 'L'))
+            return true;
+    }
+    return false;
+}
+
+std::optional<HistoryRecord> CHistoryParser::ParseLine(std::string_view line, const QString &instrumentRoot) {
+    line = trimmed(line);
+    const std::uint8_t checksum = LineChecksum(line);
+    HistoryRecord record;
+    std::string_view field;
+    if (!NextField(line, field) || !ParseTimeOfDay(field, record.time))
+        return std::nullopt;
+    if (!NextField(line, field))
+        return std::nullopt;
+    record.code = field.empty() ? u'\0' : static_cast<char16_t>(static_cast<unsigned char>(field.front()));
+    NumberFields numbers;
+    if (!NextField(line, numbers.dose) || !NextField(line, numbers.count) ||
+        !NextField(line, numbers.neutron) || !NextShortField(line, record.infoText, ",") ||
+        !NextField(line, numbers.latitude) || !NextField(line, numbers.longitude) ||
+        !NextShortField(line, record.spectrumName1, ",") ||
+        !NextShortField(line, record.spectrumName2, ",") || !NextShortField(line, record.soundName, ",") ||
+        !NextShortField(line, record.imageName, ",*"))
+        return std::nullopt;
+    if ((readChecksum(line) & 0xFF) != checksum)
+        return std::nullopt;
+    record.doseRate = rateValue(numbers.dose);
+    record.countRate = countValue(numbers.count);
+    record.neutronRate = rateValue(numbers.neutron);
+    record.latitude = coordinateValue(numbers.latitude);
+    record.longitude = coordinateValue(numbers.longitude);
+    resolveAttachments(record, instrumentRoot);
+    return record;
+}
+
+std::vector<HistoryRecord> CHistoryParser::ParseDayLog(std::string_view content,
+                                                       const QString &instrumentRoot) {
+    std::vector<HistoryRecord> records;
+    records.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    while (!content.empty()) {
+        const std::size_t lineEnd = content.find('\n');
+        const std::string_view line = content.substr(0, lineEnd);
+        content.remove_prefix(lineEnd == std::string_view::npos ? content.size() : lineEnd + 1);
+        if (std::optional<HistoryRecord> record = ParseLine(line, instrumentRoot))
+            records.push_back(std::move(*record));
+    }
+    // Appending in file order and sorting stably gives the order of inserting each record before
+    // the first later-timed one, without the quadratic cost for a day written out of order.
+    const auto byTime = [](const HistoryRecord &a, const HistoryRecord &b) { return a.key() < b.key(); };
+    if (!std::is_sorted(records.begin(), records.end(), byTime))
+        std::stable_sort(records.begin(), records.end(), byTime);
+    return records;
+}
+
+std::optional<std::vector<HistoryRecord>> CHistoryParser::LoadDayFile(const QString &path,
+                                                                      const QString &instrumentRoot) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return ParseDayLog(std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                       instrumentRoot);
+}
+
+std::optional<DayFileEntry> CHistoryParser::DayFileEntryOfName(const QString &fileName) {
+    if (fileName.size() >= kDayNameLimit || !fileName.endsWith(QLatin1String(".log"), Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString title = fileName.left(fileName.lastIndexOf(QLatin1Char('.'))).toLower();
+    if (title.size() != kDayTitleLength)
+        return std::nullopt;
+    const QByteArray latin = title.toLatin1();
+    const std::string_view text(latin.constData(), static_cast<std::size_t>(latin.size()));
+    DayFileEntry entry;
+    entry.date.day = static_cast<std::uint16_t>(readLong(text.substr(0, 2)));
+    entry.date.year = static_cast<std::uint16_t>(kFirstYear + readLong(text.substr(5, 2)));
+    const std::string_view month = text.substr(2, 3);
+    for (std::size_t i = 0; i < std::size(kMonthAbbreviations); ++i) {
+        if (month == kMonthAbbreviations[i])
+            entry.date.month = static_cast<std::uint16_t>(i + 1);
+    }
+    entry.name.assign(fileName);
+    return entry;
+}
+
+std::vector<DayFileEntry> CHistoryParser::ScanDayFiles(const QString &historyFolderPath) {
+    std::vector<DayFileEntry> days;
+    const QDir folder(historyFolderPath);
+    const QStringList names =
+        folder.entryList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString &name : names) {
+        if (std::optional<DayFileEntry> entry = DayFileEntryOfName(name))
+            days.push_back(*entry);
+    }
+    const auto byDate = [](const DayFileEntry &a, const DayFileEntry &b) { return a.key() < b.key(); };
+    std::stable_sort(days.begin(), days.end(), byDate);
+    return days;
+}
+
+} // namespace kr3950
