@@ -39,3 +39,12 @@ struct CtlCommand {
 int UsageError(CtlContext &context, const QString &message);
 
 } // namespace kr3950::cli
+
+namespace kr3950::cli {
+
+// Reads the connected instrument's settings files into the configuration record (identity,
+// units, title), as the program does at start. Answers false when they cannot be read; the values
+// read before the failure stay.
+bool ReadConnectedSettings(CtlContext &context);
+
+} // namespace kr3950::cli

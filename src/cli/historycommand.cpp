@@ -16,9 +16,12 @@ constexpr int kHistoryNotRemovedText = 179;
 
 // The dose-rate unit the history is shown in: --units when given. Without it the instrument's own
 // unit setting counts once the settings can be read here; until then sievert.
-std::optional<bool> sievertUnitsFor(const std::optional<QString> &units) {
-    if (!units)
-        return true;
+// Without --units the instrument's own unit setting counts (sieverts when it cannot be read).
+std::optional<bool> sievertUnitsFor(CtlContext &context, const std::optional<QString> &units) {
+    if (!units) {
+        ReadConnectedSettings(context);
+        return context.config.sievertUnits;
+    }
     if (*units == QLatin1String("sv"))
         return true;
     if (*units == QLatin1String("r"))
@@ -128,7 +131,7 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     const std::optional<QString> units = TakeOption(arguments, QStringLiteral("--units"), error);
     if (!error.isEmpty())
         return UsageError(context, error);
-    const std::optional<bool> sievert = sievertUnitsFor(units);
+    const std::optional<bool> sievert = sievertUnitsFor(context, units);
     if (!sievert)
         return UsageError(context, QStringLiteral("--units takes sv or r"));
     context.config.sievertUnits = *sievert;

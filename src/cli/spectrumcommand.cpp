@@ -22,6 +22,12 @@ bool readOrComplain(CtlContext &context, const QString &path, SpectrumRecord &re
     return false;
 }
 
+// The title of the connected instrument, as its settings name it; empty when they cannot be read.
+QString connectedInstrumentTitle(CtlContext &context) {
+    ReadConnectedSettings(context);
+    return context.config.instrumentTitle;
+}
+
 } // namespace
 
 // kr3950ctl spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE
@@ -43,7 +49,7 @@ int RunSpectrumCommand(CtlContext &context, QStringList arguments) {
         context.out << BuildSpectrumReport(record);
     } else if (action == QLatin1String("dump")) {
         context.out << DumpSpectrumRecord(record);
-    } else if (!WriteSpeFile(record, title.value_or(context.config.instrumentTitle), arguments.at(2))) {
+    } else if (!WriteSpeFile(record, title ? *title : connectedInstrumentTitle(context), arguments.at(2))) {
         context.err << Text(kCannotSaveSpectrum) << '\n';
         return kExitError;
     }
