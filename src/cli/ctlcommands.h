@@ -8,16 +8,20 @@ int RunConfigCommand(CtlContext &context, QStringList arguments);
 int RunFormatCommand(CtlContext &context, QStringList arguments);
 int RunHistoryCommand(CtlContext &context, QStringList arguments);
 int RunSettingsCommand(CtlContext &context, QStringList arguments);
+int RunOnlineCommand(CtlContext &context, QStringList arguments);
+int RunReportCommand(CtlContext &context, QStringList arguments);
+int RunGpsCommand(CtlContext &context, QStringList arguments);
 int RunSpectrumCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
     {"config", "config", RunConfigCommand},
     {"format", "format dose|dose-number|count|neutron|lat|lon VALUE [--units sv|r]", RunFormatCommand},
-    {"history",
-     "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra] [--units sv|r]",
-     RunHistoryCommand},
+    {"history", "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra] [--units sv|r]", RunHistoryCommand},
     {"settings", "settings read | write [--no-clock] NAME=VALUE...", RunSettingsCommand},
+    {"online", "online [--count N] [--neutron]", RunOnlineCommand},
+    {"report", "report --seconds S", RunReportCommand},
+    {"gps", "gps --port PATH [--baud B] [--seconds S]", RunGpsCommand},
     {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},
 };
 
