@@ -2,7 +2,7 @@
 // for the program beside it, calls the core and prints.
 
 #include "app/appconfig.h"
-#include "app/interfacelanguage.h"
+#include "app/languagepack.h"
 #include "cli/ctlcommands.h"
 #include "instrument/kr3950library.h"
 
@@ -78,7 +78,8 @@ int main(int argc, char *argv[]) {
         config.language = *parsed.global.language;
     if (parsed.global.techno)
         config.technologicalMode = 1;
-    InterfaceLanguage::Select(config.language);
+    // Texts from the language pack beside the program, numbers and month names of the language.
+    LoadLanguagePack(config.language, config.programFolder);
 
     CtlContext context{config, library, parsed.global, out, err};
     return command->run(context, parsed.rest.mid(1));

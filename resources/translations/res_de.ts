@@ -1,0 +1,924 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<context>
+    <name>kr3950</name>
+    <message>
+        <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
+        <comment>100</comment>
+        <translation>OLE-Initialisierung fehlgeschlagen.  Stellen Sie sicher, dass die OLE-Bibliotheken die richtige Version haben.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>102</comment>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>TIME</source>
+        <comment>103</comment>
+        <translation>ZEIT</translation>
+    </message>
+    <message>
+        <source>EVENT</source>
+        <comment>104</comment>
+        <translation>EREIGNIS</translation>
+    </message>
+    <message>
+        <source>VALUE</source>
+        <comment>105</comment>
+        <translation>WERT</translation>
+    </message>
+    <message>
+        <source>LONGITUDE</source>
+        <comment>106</comment>
+        <translation>LÄNGE</translation>
+    </message>
+    <message>
+        <source>LATITUDE</source>
+        <comment>107</comment>
+        <translation>BREITE</translation>
+    </message>
+    <message>
+        <source>Software version:</source>
+        <comment>109</comment>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <comment>110</comment>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>History Date</source>
+        <comment>111</comment>
+        <translation>Verlaufsdatum</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <comment>112</comment>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>cps</source>
+        <comment>113</comment>
+        <translation>Imp/s</translation>
+    </message>
+    <message>
+        <source>R/h</source>
+        <comment>114</comment>
+        <translation>R/h</translation>
+    </message>
+    <message>
+        <source>mR/h</source>
+        <comment>115</comment>
+        <translation>mR/h</translation>
+    </message>
+    <message>
+        <source>µR/h</source>
+        <comment>116</comment>
+        <translation>µR/h</translation>
+    </message>
+    <message>
+        <source>Sv/h</source>
+        <comment>117</comment>
+        <translation>Sv/h</translation>
+    </message>
+    <message>
+        <source>mSv/h</source>
+        <comment>118</comment>
+        <translation>mSv/h</translation>
+    </message>
+    <message>
+        <source>µSv/h</source>
+        <comment>119</comment>
+        <translation>µSv/h</translation>
+    </message>
+    <message>
+        <source>Connect to PC</source>
+        <comment>120</comment>
+        <translation>Verbindung mit PC</translation>
+    </message>
+    <message>
+        <source>Disconnect from PC</source>
+        <comment>121</comment>
+        <translation>Trennung vom PC</translation>
+    </message>
+    <message>
+        <source>Instrument is on</source>
+        <comment>122</comment>
+        <translation>Gerät eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Instrument is off</source>
+        <comment>123</comment>
+        <translation>Gerät ausgeschaltet</translation>
+    </message>
+    <message>
+        <source>Instrument settings were changed</source>
+        <comment>124</comment>
+        <translation>Geräteeinstellungen wurden geändert</translation>
+    </message>
+    <message>
+        <source>Spectrum was saved</source>
+        <comment>125</comment>
+        <translation>Spektrum wurde gespeichert</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <comment>126</comment>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Expansion module was connected</source>
+        <comment>127</comment>
+        <translation>Erweiterungsmodul wurde angeschlossen</translation>
+    </message>
+    <message>
+        <source>KR3950 Built-In Software
+
+KR3950
+KR3950
+
+KR3950BuiltInSoftware.Document
+KR3950BuiltInSoftware.Document</source>
+        <comment>128</comment>
+        <translation>KR3950 Built-In Software
+
+KR3950
+KR3950
+
+KR3950BuiltInSoftware.Document
+KR3950BuiltInSoftware.Document</translation>
+    </message>
+    <message>
+        <source>Neutron alarm</source>
+        <comment>129</comment>
+        <translation>Neutronenalarm</translation>
+    </message>
+    <message>
+        <source>Gamma alarm</source>
+        <comment>130</comment>
+        <translation>Gammaalarm</translation>
+    </message>
+    <message>
+        <source>Neutron background</source>
+        <comment>131</comment>
+        <translation>Neutronenuntergrund</translation>
+    </message>
+    <message>
+        <source>Gamma background</source>
+        <comment>132</comment>
+        <translation>Gammauntergrund</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <comment>133</comment>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <comment>134</comment>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>CONNECTED</source>
+        <comment>136</comment>
+        <translation>VERBUNDEN</translation>
+    </message>
+    <message>
+        <source>FILTERED</source>
+        <comment>137</comment>
+        <translation>GEFILTERT</translation>
+    </message>
+    <message>
+        <source>DISCONNECTED</source>
+        <comment>139</comment>
+        <translation>GETRENNT</translation>
+    </message>
+    <message>
+        <source>ERROR! Incorrect password!</source>
+        <comment>140</comment>
+        <translation>FEHLER! Falsches Passwort!</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <comment>141</comment>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>142</comment>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>WARNING! The instrument&apos;s software will be replaced. This is irreversible action. Do you want to continue?</source>
+        <comment>143</comment>
+        <translation>WARNUNG! Die Software des Geräts wird ersetzt. Dieser Vorgang kann nicht rückgängig gemacht werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>WARNING! The instrument&apos;s firmware will be replaced. This is irreversible action. Do you want to continue?</source>
+        <comment>144</comment>
+        <translation>WARNUNG! Die Firmware des Geräts wird ersetzt. Dieser Vorgang kann nicht rückgängig gemacht werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>WARNING! All instrument&apos;s settings will be replaced by initial settings. This is irreversible action. Do you want to continue?</source>
+        <comment>145</comment>
+        <translation>WARNUNG! Alle Geräteeinstellungen werden durch die Werkseinstellungen ersetzt. Dieser Vorgang kann nicht rückgängig gemacht werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>ERROR! Selected file is not a correct program file!</source>
+        <comment>146</comment>
+        <translation>FEHLER! Die ausgewählte Datei ist keine gültige Programmdatei!</translation>
+    </message>
+    <message>
+        <source>Do you want to replace the current program (%1) with the new one (%2)?</source>
+        <comment>147</comment>
+        <translation>Möchten Sie das aktuelle Programm (%1) durch das neue (%2) ersetzen?</translation>
+    </message>
+    <message>
+        <source>ERROR! Instrument settings were not read (corrupted file name: &quot;%1&quot;)! Check the device connection and repeat.</source>
+        <comment>148</comment>
+        <translation>FEHLER! Die Geräteeinstellungen wurden nicht gelesen (beschädigte Datei: &quot;%1&quot;)! Prüfen Sie die Verbindung zum Gerät und wiederholen Sie den Vorgang.</translation>
+    </message>
+    <message>
+        <source>ERROR! One or more parameters are out ot range! Check parameters and repeat operation.</source>
+        <comment>149</comment>
+        <translation>FEHLER! Ein oder mehrere Parameter liegen außerhalb des zulässigen Bereichs! Prüfen Sie die Parameter und wiederholen Sie den Vorgang.</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <comment>150</comment>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>151</comment>
+        <translation>Aktiviert</translation>
+    </message>
+    <message>
+        <source>S/N:</source>
+        <comment>152</comment>
+        <translation>Ser.-Nr.:</translation>
+    </message>
+    <message>
+        <source>Alkaline</source>
+        <comment>153</comment>
+        <translation>Alkaline</translation>
+    </message>
+    <message>
+        <source>NiMH</source>
+        <comment>154</comment>
+        <translation>NiMH</translation>
+    </message>
+    <message>
+        <source>Lo Threshold</source>
+        <comment>155</comment>
+        <translation>Unterer Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Hi Threshold</source>
+        <comment>156</comment>
+        <translation>Oberer Schwellenwert</translation>
+    </message>
+    <message>
+        <source>ERROR! Instrument settings were not written! Check the device connection and repeat.</source>
+        <comment>157</comment>
+        <translation>FEHLER! Die Geräteeinstellungen wurden nicht geschrieben! Prüfen Sie die Verbindung zum Gerät und wiederholen Sie den Vorgang.</translation>
+    </message>
+    <message>
+        <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>
+        <comment>159</comment>
+        <translation>Der Verlauf wurde erfolgreich in der Datei %1 gespeichert. Alle Zusatzinformationsdateien (falls vorhanden) wurden im Ordner %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot save the history!</source>
+        <comment>160</comment>
+        <translation>FEHLER! Der Verlauf kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>WARNING! All history data will be deleted. This is irreversible action. Do you want to continue?</source>
+        <comment>161</comment>
+        <translation>WARNUNG! Alle Verlaufsdaten werden gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>WARNING! Do you want to remove saved spectrum too?</source>
+        <comment>162</comment>
+        <translation>WARNUNG! Möchten Sie auch die gespeicherten Spektren löschen?</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <comment>163</comment>
+        <translation>Seite:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <comment>164</comment>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Firmware version:</source>
+        <comment>166</comment>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>SPECTRUM INFORMATION&#xd;
+&#xd;
+</source>
+        <comment>167</comment>
+        <translation>SPEKTRUMINFORMATIONEN&#xd;
+&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Start Accumulation Date &amp; Time:&#x9;%1&#x9;%2&#xd;
+</source>
+        <comment>168</comment>
+        <translation>Datum und Uhrzeit des Messbeginns:&#x9;%1&#x9;%2&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Real Time &amp; Live Time, sec.:&#x9;&#x9;%.2f&#x9;%.2f&#xd;
+</source>
+        <comment>169</comment>
+        <translation>Echtzeit und Live-Zeit, s:&#x9;&#x9;%.2f&#x9;%.2f&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Energy Calibration Polynom:&#x9;&#x9;E = %.2f + %.3f*Ch + %.6f*Ch² keV&#xd;
+</source>
+        <comment>170</comment>
+        <translation>Energiekalibrierpolynom:&#x9;&#x9;E = %.2f + %.3f*Ch + %.6f*Ch² keV&#xd;
+</translation>
+    </message>
+    <message>
+        <source>FWHM Calibration Polynom:&#x9;&#x9;FWHM = %.2f + %.3f*n keV&#xd;
+</source>
+        <comment>171</comment>
+        <translation>FWHM-Kalibrierpolynom:&#x9;&#x9;FWHM = %.2f + %.3f*n keV&#xd;
+</translation>
+    </message>
+    <message>
+        <source>GPS (Longitude, Lattitude):&#x9;&#x9;</source>
+        <comment>172</comment>
+        <translation>GPS (Länge, Breite):&#x9;&#x9;</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot save the spectrum!</source>
+        <comment>173</comment>
+        <translation>FEHLER! Das Spektrum kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>IDENTIFY RESULT&#xd;
+&#xd;
+</source>
+        <comment>174</comment>
+        <translation>IDENTIFIKATIONSERGEBNIS&#xd;
+&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Confidence - &#x9;</source>
+        <comment>175</comment>
+        <translation>Konfidenz - &#x9;</translation>
+    </message>
+    <message>
+        <source>GBS Elektronik Identify Spectrum File (*.spe)|*.spe|ANSI 42_42 Spectrum File (*.xml)|*.xml||</source>
+        <comment>176</comment>
+        <translation>GBS Elektronik Identify-Spektrumdatei (*.spe)|*.spe|ANSI 42_42-Spektrumdatei (*.xml)|*.xml||</translation>
+    </message>
+    <message>
+        <source>Spectrum View</source>
+        <comment>177</comment>
+        <translation>Spektrumansicht</translation>
+    </message>
+    <message>
+        <source>Instrument Settings</source>
+        <comment>178</comment>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>ERROR! History was not removed from the instrument! Check the instrument connection and repeat.</source>
+        <comment>179</comment>
+        <translation>FEHLER! Der Verlauf wurde nicht aus dem Gerät gelöscht! Prüfen Sie die Verbindung zum Gerät und wiederholen Sie den Vorgang.</translation>
+    </message>
+    <message>
+        <source>ERROR! Factory settings was not recovered! Check the instrument connection and repeat the operation.</source>
+        <comment>180</comment>
+        <translation>FEHLER! Die Werkseinstellungen wurden nicht wiederhergestellt! Prüfen Sie die Verbindung zum Gerät und wiederholen Sie den Vorgang.</translation>
+    </message>
+    <message>
+        <source>INFORMATION! Factory settings was restored successfully! Fore more information see &quot;Instrumentnstrument Settings&quot; menu.</source>
+        <comment>181</comment>
+        <translation>INFORMATION! Die Werkseinstellungen wurden erfolgreich wiederhergestellt! Weitere Informationen finden Sie im Menü „Geräteeinstellungen“.</translation>
+    </message>
+    <message>
+        <source>Program Settings</source>
+        <comment>182</comment>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>FWHM Calibration:&#xd;
+</source>
+        <comment>183</comment>
+        <translation>FWHM-Kalibrierung:&#xd;
+</translation>
+    </message>
+    <message>
+        <source>&#x9;&#x9;&#x9;&#x9;Energy =  %.2f keV&#x9;FWHM = %.2f keV&#xd;
+</source>
+        <comment>184</comment>
+        <translation>&#x9;&#x9;&#x9;&#x9;Energie =  %.2f keV&#x9;FWHM = %.2f keV&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <comment>185</comment>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <comment>186</comment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Disable</source>
+        <comment>187</comment>
+        <translation>Disable</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <comment>188</comment>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>R/h</source>
+        <comment>189</comment>
+        <translation>R/h</translation>
+    </message>
+    <message>
+        <source>Sv/h</source>
+        <comment>190</comment>
+        <translation>Sv/h</translation>
+    </message>
+    <message>
+        <source>WARNING! It is necessary to restart the instrument.</source>
+        <comment>192</comment>
+        <translation>WARNUNG! Das Gerät muss neu gestartet werden.</translation>
+    </message>
+    <message>
+        <source>ERROR! The address is incorrect!</source>
+        <comment>193</comment>
+        <translation>FEHLER! Die Adresse ist ungültig!</translation>
+    </message>
+    <message>
+        <source>ERROR! Password is incorrect!</source>
+        <comment>194</comment>
+        <translation>FEHLER! Das Passwort ist falsch!</translation>
+    </message>
+    <message>
+        <source>ERROR! The timer interval value is incorect!</source>
+        <comment>195</comment>
+        <translation>FEHLER! Der Wert des Timerintervalls ist ungültig!</translation>
+    </message>
+    <message>
+        <source>Web server has been connected successfully!</source>
+        <comment>196</comment>
+        <translation>Die Verbindung zum Webserver wurde erfolgreich hergestellt!</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot initialize a ZENET service! Check ZENET settings.</source>
+        <comment>197</comment>
+        <translation>FEHLER! Der ZENET-Dienst kann nicht initialisiert werden! Prüfen Sie die ZENET-Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Second Threshold DER</source>
+        <comment>198</comment>
+        <translation>Zweiter ODL-Schwellenwert</translation>
+    </message>
+    <message>
+        <source>First Threshold DER</source>
+        <comment>199</comment>
+        <translation>Erster ODL-Schwellenwert</translation>
+    </message>
+    <message>
+        <source>ZENET</source>
+        <comment>200</comment>
+        <translation>ZENET</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <comment>201</comment>
+        <translation>EIN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <comment>202</comment>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>Flash memory error</source>
+        <comment>203</comment>
+        <translation>Fehler im Flash-Speicher</translation>
+    </message>
+    <message>
+        <source>CsI detector error</source>
+        <comment>204</comment>
+        <translation>Fehler des CsI-Detektors</translation>
+    </message>
+    <message>
+        <source>GM detector error</source>
+        <comment>205</comment>
+        <translation>Fehler des GM-Detektors</translation>
+    </message>
+    <message>
+        <source>Neutron detector error</source>
+        <comment>206</comment>
+        <translation>Fehler des Neutronendetektors</translation>
+    </message>
+    <message>
+        <source>Count Rate, %1.:&#x9;&#x9;%2&#xd;
+</source>
+        <comment>207</comment>
+        <translation>Zählrate, %1:&#x9;&#x9;%2&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Dose Rate, %1.:&#x9;&#x9;%2&#xd;
+</source>
+        <comment>208</comment>
+        <translation>Dosisleistung, %1:&#x9;&#x9;%2&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Trmperature, deg.:&#x9;&#x9;%1&#xd;
+</source>
+        <comment>209</comment>
+        <translation>Temperatur, °C:&#x9;&#x9;%1&#xd;
+</translation>
+    </message>
+    <message>
+        <source>Battery is low</source>
+        <comment>210</comment>
+        <translation>Batterie schwach</translation>
+    </message>
+    <message>
+        <source>WARNING! The current spectrum will be deleted. This is irreversible action. Do you want to continue?</source>
+        <comment>211</comment>
+        <translation>WARNUNG! Das aktuelle Spektrum wird gelöscht. Dieser Vorgang kann nicht rückgängig gemacht werden. Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Gamma+GM</source>
+        <comment>212</comment>
+        <translation>Gamma+GM</translation>
+    </message>
+    <message>
+        <source>Gamma</source>
+        <comment>213</comment>
+        <translation>Gamma</translation>
+    </message>
+    <message>
+        <source>GM</source>
+        <comment>214</comment>
+        <translation>GM</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>215</comment>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <comment>216</comment>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot start nuclides library editor!</source>
+        <comment>217</comment>
+        <translation>FEHLER! Der Nuklidbibliothek-Editor kann nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot save nuclides library file!</source>
+        <comment>218</comment>
+        <translation>FEHLER! Die Nuklidbibliotheksdatei kann nicht gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>OL</source>
+        <comment>219</comment>
+        <translation>OL</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>220</comment>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>221</comment>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <comment>222</comment>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <comment>223</comment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <comment>224</comment>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <comment>225</comment>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Additional Info</source>
+        <comment>315</comment>
+        <translation>Zusatzinformationen</translation>
+    </message>
+    <message>
+        <source>History Filter</source>
+        <comment>319</comment>
+        <translation>Verlaufsfilter</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <comment>320</comment>
+        <translation>Neues Passwort</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>321</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>322</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <comment>323</comment>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Timeouts</source>
+        <comment>324</comment>
+        <translation>Zeitlimits</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <comment>325</comment>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <comment>326</comment>
+        <translation>Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Measurement</source>
+        <comment>327</comment>
+        <translation>Messung</translation>
+    </message>
+    <message>
+        <source>Detector CsI</source>
+        <comment>328</comment>
+        <translation>CsI-Detektor</translation>
+    </message>
+    <message>
+        <source>Identify</source>
+        <comment>329</comment>
+        <translation>Identifikation</translation>
+    </message>
+    <message>
+        <source>Spectrum View</source>
+        <comment>333</comment>
+        <translation>Spektrumansicht</translation>
+    </message>
+    <message>
+        <source>On-line Measurement</source>
+        <comment>339</comment>
+        <translation>Online-Messung</translation>
+    </message>
+    <message>
+        <source>On-line Measurement</source>
+        <comment>340</comment>
+        <translation>Online-Messung</translation>
+    </message>
+    <message>
+        <source>Detector CsI Techno</source>
+        <comment>342</comment>
+        <translation>CsI-Detektor (Technik)</translation>
+    </message>
+    <message>
+        <source>Detector CsI Thresholds</source>
+        <comment>343</comment>
+        <translation>CsI-Detektor: Schwellen</translation>
+    </message>
+    <message>
+        <source>Detector CsI DER Coefficients</source>
+        <comment>344</comment>
+        <translation>CsI-Detektor: ODL-Koeffizienten</translation>
+    </message>
+    <message>
+        <source>Detector CsI Autocalibration</source>
+        <comment>346</comment>
+        <translation>CsI-Detektor: Autokalibrierung</translation>
+    </message>
+    <message>
+        <source>Detector GM</source>
+        <comment>347</comment>
+        <translation>GM-Detektor</translation>
+    </message>
+    <message>
+        <source>Detector Neutron</source>
+        <comment>348</comment>
+        <translation>Neutronendetektor</translation>
+    </message>
+    <message>
+        <source>ZENET</source>
+        <comment>349</comment>
+        <translation>ZENET</translation>
+    </message>
+    <message>
+        <source>Open selected additional information file (Spectrum, Sound or Image)
+Open Additional Info</source>
+        <comment>32772</comment>
+        <translation>Ausgewählte Zusatzinformationsdatei öffnen (Spektrum, Ton oder Bild)
+Zusatzinformationen öffnen</translation>
+    </message>
+    <message>
+        <source>GPS Info</source>
+        <comment>32776</comment>
+        <translation>GPS-Info</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <comment>32778</comment>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>Program Settings</source>
+        <comment>32780</comment>
+        <translation>Programmeinstellungen</translation>
+    </message>
+    <message>
+        <source>Instrument Settings</source>
+        <comment>32782</comment>
+        <translation>Geräteeinstellungen</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <comment>32783</comment>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>32785</comment>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Text File (*.txt)|*.txt|All Files (*.*)|*.*||</source>
+        <comment>32786</comment>
+        <translation>Textdatei (*.txt)|*.txt|Alle Dateien (*.*)|*.*||</translation>
+    </message>
+    <message>
+        <source>On-line Measurement</source>
+        <comment>32787</comment>
+        <translation>Online-Messung</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <comment>32788</comment>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>ANSI 42_42 Spectrum File (*.xml)|*.xml||</source>
+        <comment>32789</comment>
+        <translation>ANSI 42_42-Spektrumdatei (*.xml)|*.xml||</translation>
+    </message>
+    <message>
+        <source>ERROR! Cannot open selected spectrum file. File format is incorrect.</source>
+        <comment>32790</comment>
+        <translation>FEHLER! Die ausgewählte Spektrumdatei kann nicht geöffnet werden. Das Dateiformat ist ungültig.</translation>
+    </message>
+    <message>
+        <source>MODE  TEST</source>
+        <comment>32791</comment>
+        <translation>MODUS  TEST</translation>
+    </message>
+    <message>
+        <source>MODE  CALIBRATION</source>
+        <comment>32792</comment>
+        <translation>MODUS  KALIBRIERUNG</translation>
+    </message>
+    <message>
+        <source>MODE  SEARCH</source>
+        <comment>32793</comment>
+        <translation>MODUS  SUCHE</translation>
+    </message>
+    <message>
+        <source>MODE  SPECTRUM ACCUMULATION</source>
+        <comment>32794</comment>
+        <translation>MODUS  SPEKTRUMAUFNAHME</translation>
+    </message>
+    <message>
+        <source>MODE  ALARM</source>
+        <comment>32795</comment>
+        <translation>MODUS  ALARM</translation>
+    </message>
+    <message>
+        <source>MODE  ERROR</source>
+        <comment>32796</comment>
+        <translation>MODUS  FEHLER</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>32798</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <comment>32799</comment>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Linear / Logarithm</source>
+        <comment>32800</comment>
+        <translation>Linear / Logarithmisch</translation>
+    </message>
+    <message>
+        <source>Channel / Energy</source>
+        <comment>32801</comment>
+        <translation>Kanal / Energie</translation>
+    </message>
+    <message>
+        <source>Zoom in the spectrum relative to marker position
+In</source>
+        <comment>32802</comment>
+        <translation>Spektrum um die Markerposition vergrößern
+Vergrößern</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <comment>32803</comment>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <comment>32804</comment>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <comment>32805</comment>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <comment>32806</comment>
+        <translation>Nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <comment>32808</comment>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>View Spectrum</source>
+        <comment>32809</comment>
+        <translation>Spektrum anzeigen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <comment>32821</comment>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Edit Nuclides Library</source>
+        <comment>32824</comment>
+        <translation>Nuklidbibliothek bearbeiten</translation>
+    </message>
+    <message>
+        <source>KR3950 Built-In Software</source>
+        <comment>57344</comment>
+        <translation>KR3950 Built-In Software</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <comment>57664</comment>
+        <translation>Info...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>57665</comment>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+</TS>
