@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace kr3950 {
 
@@ -32,13 +33,19 @@ constexpr int kTemperatureLine = 209;
 
 const QLatin1String kLineEnd("\r\n");
 
+// The user's short time format with any seconds field taken out.
+QString timeFormatWithoutSeconds(const QLocale &locale) {
+    static const QRegularExpression seconds(QStringLiteral("[:.]?s+"));
+    return locale.timeFormat(QLocale::ShortFormat).remove(seconds).trimmed();
+}
+
 QString startLine(const SpectrumRecord &record) {
     const QDateTime start = QDateTime::fromSecsSinceEpoch(record.startTime);
     const QLocale locale = QLocale::system();
     QString date, time;
     if (start.isValid()) {
         date = locale.toString(start.date(), QLocale::ShortFormat);
-        time = locale.toString(start.time(), QLocale::ShortFormat);
+        time = locale.toString(start.time(), timeFormatWithoutSeconds(locale));
     }
     return Text(kStartLine).arg(date, time);
 }

@@ -40,6 +40,7 @@ TEST(SpectrumReport, FullRecord) {
     EXPECT_EQ(lines[0], "SPECTRUM INFORMATION");
     EXPECT_EQ(lines[1], "");
     EXPECT_TRUE(lines[2].startsWith("Start Accumulation Date & Time:\t"));
+    EXPECT_EQ(lines[2].count(':'), 2) << "the time has no seconds: " << lines[2].toStdString();
     EXPECT_EQ(lines[3], "Real Time & Live Time, sec.:\t\t300.50\t299.25");
     EXPECT_EQ(lines[4], "Count Rate, cps.:\t\t312");
     EXPECT_EQ(lines[5], QString::fromUtf8("Dose Rate, µSv/h.:\t\t0.14"));
