@@ -2,12 +2,18 @@
 
 #include "xml/filestream.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace kr3950 {
 
 bool CXmlFileReader::Open(const QString &path) {
     Close();
+    // The whole file is held in memory: only regular files of a sane size are read (a device or
+    // a pipe would never end).
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxXmlFileSize)
+        return false;
     file_ = OpenFileStream(path, FileStreamMode::Read);
     if (!file_)
         return false;

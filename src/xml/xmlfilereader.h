@@ -12,6 +12,9 @@
 
 namespace kr3950 {
 
+// Largest XML file the reader opens; settings and spectrum files are far smaller.
+inline constexpr qint64 kMaxXmlFileSize = 256 * 1024 * 1024;
+
 // A forward-only XML reader over one file, with namespace processing off (a prefixed name such
 // as ns:Spectrum is an ordinary qualified name). Every search of the XML layer walks forward from
 // the current node; Rewind() starts the file over.

@@ -83,6 +83,9 @@ TEST(FindElementTest, MalformedOrMissingFileAnswersFalse) {
     EXPECT_FALSE(missing.ok());
     EXPECT_FALSE(FindElement(missing, key, "R", {}, {}, true));
     EXPECT_FALSE(FindElementByAttribute(missing, "R", {}, {}, {}, true));
+    // A device or a folder is no file to read: it would never end or has no content.
+    for (const char *notAFile : {"/dev/zero", "/tmp"})
+        EXPECT_FALSE(CXmlFileReader(notAFile).ok()) << notAFile;
 }
 
 TEST(ReadElementTextTest, ValuesOfEmptyBlankAndEscapedElements) {
