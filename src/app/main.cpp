@@ -3,11 +3,16 @@
 #include "app/appconfig.h"
 #include "app/instancelock.h"
 #include "app/interfacelanguage.h"
+#include "app/kr3950app.h"
 #include "app/programpath.h"
-#include "history/kr2840mainframe.h"
 #include "instrument/kr3950library.h"
 
 #include <QApplication>
+
+namespace {
+// The program ends at start because the instrument's settings could not be read.
+constexpr int kExitSettingsNotRead = 1;
+} // namespace
 
 int main(int argc, char *argv[]) {
     using namespace kr3950;
@@ -20,7 +25,8 @@ int main(int argc, char *argv[]) {
     InterfaceLanguage::Select(config.language);
 
     QApplication application(argc, argv);
-    CKR2840MainFrame mainFrame;
-    mainFrame.show();
+    CKR3950App app(config, KR3950Library::Instance());
+    if (!app.InitInstance())
+        return kExitSettingsNotRead;
     return application.exec();
 }

@@ -84,7 +84,7 @@ bool CHistoryDocument::ClearHistory(bool clearSpectra) {
 }
 
 QString CHistoryDocument::ConnectionStatusText() const {
-    return Text(instrumentConnected.load() ? kConnectedText : kDisconnectedText);
+    return Text(onlineState.connected.load() ? kConnectedText : kDisconnectedText);
 }
 
 QString CHistoryDocument::FilterStatusText() const {

@@ -3,6 +3,7 @@
 #include "history/eventcatalogue.h"
 #include "history/historyparser.h"
 #include "history/historytablerows.h"
+#include "online/onlinestate.h"
 
 #include <QObject>
 #include <QString>
@@ -57,8 +58,9 @@ public:
     // and hint 0 goes out; on failure the lists stay and the answer is false.
     bool ClearHistory(bool clearSpectra);
 
-    // The reporting thread's last read of the instrument (written from that thread).
-    std::atomic<bool> instrumentConnected{true};
+    // The live readings and the connection flag that the reporting thread keeps (its last read of
+    // the instrument), shared with the on-line windows.
+    OnlineState onlineState;
 
     // The three status panes: connection, filter, network reporting.
     QString ConnectionStatusText() const;

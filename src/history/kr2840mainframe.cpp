@@ -1,17 +1,364 @@
 #include "history/kr2840mainframe.h"
 
+#include "app/appconfig.h"
 #include "app/stringtable.h"
+#include "history/aboutdialog.h"
+#include "history/historycolumns.h"
+#include "history/historytablemodel.h"
+#include "history/kr2840listview.h"
+#include "history/kr3950doc.h"
+#include "history/kr3950treeview.h"
+#include "history/numberedmessage.h"
+#include "spectrum/n42reader.h"
+#include "spectrum/spectrumrecord.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+// The bundled icons live in a static library: their resources are registered by hand.
+static void InitIconResources() {
+    Q_INIT_RESOURCE(kr3950);
+}
 
 namespace kr3950 {
 
 namespace {
+
 constexpr int kApplicationTitle = 57344;
+constexpr int kAttachmentMenuTitle = 315;
+constexpr int kTreeWidth = 250;
+constexpr int kAttachmentAreaHeight = 100;
+constexpr int kAttachmentIconSize = 48;
+// The reporting thread changes the connection flag about once a second; the panes and the
+// command states follow it at this period.
+constexpr int kCommandUiPeriodMs = 250;
+
+constexpr int kOpenAttachment = 32772;
+constexpr int kGpsInfo = 32776;
+constexpr int kFilter = 32778;
+constexpr int kProgramSettings = 32780;
+constexpr int kInstrumentSettings = 32782;
+constexpr int kSaveAs = 32783;
+constexpr int kPrint = 32785;
+constexpr int kOnlineMeasurement = 32787;
+constexpr int kClearHistory = 32788;
+constexpr int kViewSpectrum = 32809;
+constexpr int kEditNuclidesLibrary = 32824;
+constexpr int kAbout = 57664;
+constexpr int kExit = 57665;
+constexpr int kSeparator = 0;
+
+constexpr int kProgressPane = 135;
+constexpr int kConnectionPane = 136;
+constexpr int kFilterPane = 137;
+constexpr int kReportingPane = 138;
+constexpr int kStatusPanes[] = {kProgressPane, kConnectionPane, kFilterPane, kReportingPane};
+
+struct CommandIcon {
+    int id;
+    const char *themeName; // freedesktop icon theme name
+    const char *fallback;  // bundled icon
+};
+constexpr CommandIcon kCommandIcons[] = {
+    {kSaveAs, "document-save-as", ":/icons/saveas.png"},
+    {kPrint, "document-print", ":/icons/print.png"},
+    {kProgramSettings, "preferences-system", ":/icons/programsettings.png"},
+    {kOpenAttachment, "document-open", ":/icons/openinfo.png"},
+    {kGpsInfo, nullptr, nullptr},
+    {kFilter, "view-filter", ":/icons/filter.png"},
+    {kClearHistory, "edit-clear", ":/icons/clearhistory.png"},
+    {kInstrumentSettings, "preferences-other", ":/icons/instrumentsettings.png"},
+    {kViewSpectrum, "applications-science", ":/icons/viewspectrum.png"},
+    {kOnlineMeasurement, "media-record", ":/icons/online.png"},
+    {kEditNuclidesLibrary, nullptr, nullptr},
+    {kAbout, "help-about", ":/icons/about.png"},
+    {kExit, "application-exit", nullptr},
+};
+
+// Icons of the attachment slots: spectrum (icon 314), sound (312), image (313).
+constexpr CommandIcon kAttachmentIcons[] = {
+    {0, nullptr, ":/icons/spectrum48.png"},
+    {1, "audio-x-generic", ":/icons/sound48.png"},
+    {2, "image-x-generic", ":/icons/image48.png"},
+};
+
+constexpr int kToolBarButtons[] = {
+    kSaveAs,         kPrint,        kSeparator,         kProgramSettings,    kSeparator,
+    kOpenAttachment, kFilter,       kSeparator,         kInstrumentSettings, kSeparator,
+    kViewSpectrum,   kClearHistory, kOnlineMeasurement, kSeparator,          kAbout};
+
+struct MenuLayout {
+    const char *title;
+    std::vector<int> items;
+};
+
+QIcon iconOf(const CommandIcon &icon) {
+    const QIcon fallback = icon.fallback != nullptr ? QIcon(QLatin1String(icon.fallback)) : QIcon();
+    return icon.themeName != nullptr ? QIcon::fromTheme(QLatin1String(icon.themeName), fallback) : fallback;
 }
 
-CKR2840MainFrame::CKR2840MainFrame(QWidget *parent) : QMainWindow(parent) {
+} // namespace
+
+CKR2840MainFrame::CKR2840MainFrame(CKR3950Doc &document, const AppConfig &config, QWidget *parent)
+    : QMainWindow(parent), document_(document), config_(config),
+      externalOpener_([](const QString &path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }) {
+    InitIconResources();
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(Text(kApplicationTitle));
     resize(1024, 700);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateCentralArea();
+    CreateStatusBar();
+    ConnectCommands();
+    RestoreLayout();
+    commandUiTimer_ = new QTimer(this);
+    connect(commandUiTimer_, &QTimer::timeout, this, &CKR2840MainFrame::UpdateCommandUi);
+    commandUiTimer_->start(kCommandUiPeriodMs);
+    connect(&document_, &CHistoryDocument::updateAllViews, this, &CKR2840MainFrame::OnUpdateAllViews);
+    // The first update of the views: the tree scans the day files and loads the newest day.
+    OnUpdateAllViews(CHistoryDocument::kHintEverything);
+}
+
+CKR2840MainFrame::~CKR2840MainFrame() = default;
+
+QAction *CKR2840MainFrame::action(int commandId) const {
+    const auto found = actions_.find(commandId);
+    return found != actions_.end() ? found->second : nullptr;
+}
+
+// A command's text is "status prompt\ntool text", or one text for both; the menu shows the tool text.
+void CKR2840MainFrame::CreateActions() {
+    for (const CommandIcon &command : kCommandIcons) {
+        const QString text = Text(command.id);
+        const qsizetype newline = text.indexOf(QLatin1Char('\n'));
+        const QString statusTip = newline < 0 ? text : text.left(newline);
+        const QString toolTip = newline < 0 ? text : text.mid(newline + 1);
+        auto *action = new QAction(iconOf(command), toolTip, this);
+        action->setObjectName(QStringLiteral("action%1").arg(command.id));
+        action->setStatusTip(statusTip);
+        action->setToolTip(QString(toolTip).remove(QLatin1Char('&')));
+        action->setIconVisibleInMenu(false);
+        actions_[command.id] = action;
+    }
+    actions_[kGpsInfo]->setCheckable(true);
+}
+
+void CKR2840MainFrame::CreateMenus() {
+    const MenuLayout menus[] = {
+        {QT_TR_NOOP("&File"), {kSaveAs, kPrint, kSeparator, kProgramSettings, kSeparator, kExit}},
+        {QT_TR_NOOP("&History"),
+         {kOpenAttachment, kSeparator, kGpsInfo, kSeparator, kFilter, kSeparator, kClearHistory}},
+        {QT_TR_NOOP("&Instrument"),
+         {kInstrumentSettings, kSeparator, kViewSpectrum, kOnlineMeasurement, kSeparator,
+          kEditNuclidesLibrary}},
+        {QT_TR_NOOP("H&elp"), {kAbout}},
+    };
+    for (const MenuLayout &layout : menus) {
+        QMenu *menu = menuBar()->addMenu(tr(layout.title));
+        menu->setObjectName(QStringLiteral("menu") +
+                            QString::fromLatin1(layout.title).remove(QLatin1Char('&')));
+        for (int id : layout.items) {
+            if (id == kSeparator)
+                menu->addSeparator();
+            else
+                menu->addAction(actions_.at(id));
+        }
+    }
+    attachmentMenu_ = new QMenu(Text(kAttachmentMenuTitle), this);
+    attachmentMenu_->setObjectName(QStringLiteral("menu315"));
+    attachmentMenu_->addAction(actions_.at(kOpenAttachment));
+}
+
+void CKR2840MainFrame::CreateToolBar() {
+    toolBar_ = addToolBar(tr("Standard"));
+    toolBar_->setObjectName(QStringLiteral("toolbar128"));
+    for (int id : kToolBarButtons) {
+        if (id == kSeparator)
+            toolBar_->addSeparator();
+        else
+            toolBar_->addAction(actions_.at(id));
+    }
+}
+
+void CKR2840MainFrame::CreateCentralArea() {
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    caption_ = new QLabel(central);
+    caption_->setObjectName(QStringLiteral("caption331"));
+    caption_->setAlignment(Qt::AlignCenter);
+    caption_->setFrameShape(QFrame::StyledPanel);
+    caption_->setAutoFillBackground(true);
+    caption_->setMargin(4);
+    layout->addWidget(caption_);
+    splitter_ = new QSplitter(Qt::Horizontal, central);
+    splitter_->setObjectName(QStringLiteral("splitter"));
+    treeView_ = new CKR3950TreeView(document_, splitter_);
+    listView_ = new CKR2840ListView(document_, splitter_);
+    splitter_->addWidget(treeView_);
+    splitter_->addWidget(listView_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({kTreeWidth, width() - kTreeWidth});
+    layout->addWidget(splitter_, 1);
+    attachments_ = new QListWidget(central);
+    attachments_->setObjectName(QStringLiteral("list1000"));
+    attachments_->setViewMode(QListView::IconMode);
+    attachments_->setMovement(QListView::Static);
+    attachments_->setFlow(QListView::LeftToRight);
+    attachments_->setWrapping(true);
+    attachments_->setIconSize(QSize(kAttachmentIconSize, kAttachmentIconSize));
+    attachments_->setSelectionMode(QAbstractItemView::SingleSelection);
+    attachments_->setFixedHeight(kAttachmentAreaHeight);
+    attachments_->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(attachments_);
+    setCentralWidget(central);
+}
+
+void CKR2840MainFrame::CreateStatusBar() {
+    for (int id : kStatusPanes) {
+        auto *pane = new QLabel(statusBar());
+        pane->setObjectName(QStringLiteral("indicator%1").arg(id));
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        // Equal stretch and no size preference: each pane gets a quarter of the width, at every size.
+        pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        statusBar()->addWidget(pane, 1);
+        statusPanes_[id] = pane;
+    }
+    statusBar()->setSizeGripEnabled(false);
+}
+
+void CKR2840MainFrame::ConnectCommands() {
+    const auto onTrigger = [this](int id, auto handler) {
+        connect(actions_.at(id), &QAction::triggered, this, handler);
+    };
+    onTrigger(kOpenAttachment, [this] { OpenAttachment(); });
+    onTrigger(kGpsInfo, [this] { document_.OnGpsInfo(); });
+    onTrigger(kFilter, [this] { document_.OnFilter(this); });
+    onTrigger(kClearHistory, [this] { document_.OnClearHistory(this); });
+    onTrigger(kProgramSettings, [this] { document_.OnProgramSettings(this); });
+    onTrigger(kInstrumentSettings, [this] { document_.OnInstrumentSettings(this); });
+    onTrigger(kEditNuclidesLibrary, [this] { document_.OnEditNuclidesLibrary(this); });
+    // Export, printing, the spectrum window and the on-line windows come with later versions.
+    for (int id : {kSaveAs, kPrint, kViewSpectrum, kOnlineMeasurement})
+        onTrigger(id, [this] { ShowNotAvailableYet(this); });
+    onTrigger(kAbout, [this] {
+        CAboutDlg dialog(config_, this);
+        dialog.exec();
+    });
+    onTrigger(kExit, [this] { close(); });
+    connect(listView_, &CKR2840ListView::rowsFilled, this, &CKR2840MainFrame::UpdateCaption);
+    connect(listView_, &CKR2840ListView::selectedRecordChanged, this, &CKR2840MainFrame::ShowAttachments);
+    connect(attachments_, &QListWidget::itemDoubleClicked, this, [this] { OpenAttachment(); });
+    connect(attachments_, &QListWidget::itemSelectionChanged, this, &CKR2840MainFrame::UpdateCommandUi);
+    connect(attachments_, &QWidget::customContextMenuRequested, this,
+            &CKR2840MainFrame::OnAttachmentContextMenu);
+}
+
+// The tree first: its rebuild loads the newest day, which the table then shows.
+void CKR2840MainFrame::OnUpdateAllViews(int hint) {
+    treeView_->OnUpdate(hint);
+    listView_->OnUpdate(hint);
+    UpdateCommandUi();
+}
+
+void CKR2840MainFrame::UpdateCaption() {
+    caption_->setText(HistoryCaptionText(treeView_->SelectedDayDate(), config_.instrumentTitle));
+}
+
+void CKR2840MainFrame::ShowAttachments(qint64 recordIndex) {
+    attachments_->clear();
+    const auto &records = document_.records();
+    if (recordIndex < 0 || static_cast<std::size_t>(recordIndex) >= records.size())
+        return;
+    const HistoryRecord &record = records[static_cast<std::size_t>(recordIndex)];
+    for (const CommandIcon &icon : kAttachmentIcons) {
+        const auto slot = static_cast<AttachmentSlot>(icon.id);
+        const QString name = record.attachmentName(slot);
+        if (name.isEmpty())
+            continue;
+        auto *item = new QListWidgetItem(iconOf(icon), name, attachments_);
+        item->setData(kAttachmentCodeRole, QString(QChar(record.code)));
+        item->setData(kAttachmentSlotRole, icon.id);
+        item->setData(kAttachmentPathRole, record.attachmentPath(slot));
+    }
+    UpdateCommandUi();
+}
+
+void CKR2840MainFrame::OpenAttachment() {
+    const QList<QListWidgetItem *> selected = attachments_->selectedItems();
+    if (selected.isEmpty() || selected.first()->text().isEmpty())
+        return;
+    const QListWidgetItem *item = selected.first();
+    const QString path = item->data(kAttachmentPathRole).toString();
+    if (item->data(kAttachmentSlotRole).toInt() == static_cast<int>(AttachmentSlot::Spectrum)) {
+        SpectrumRecord spectrum;
+        // A file that is not a spectrum opens nothing and shows nothing.
+        if (ReadN42Spectrum(path, spectrum))
+            ShowNotAvailableYet(this); // the spectrum window comes with a later version
+        return;
+    }
+    externalOpener_(path);
+}
+
+// A right click on the selected item offers its menu; anywhere else it clears the selection.
+void CKR2840MainFrame::OnAttachmentContextMenu(const QPoint &position) {
+    QListWidgetItem *item = attachments_->itemAt(position);
+    if (item == nullptr || !item->isSelected()) {
+        attachments_->clearSelection();
+        attachments_->setCurrentItem(nullptr);
+        UpdateCommandUi();
+        return;
+    }
+    attachmentMenu_->popup(attachments_->viewport()->mapToGlobal(position));
+}
+
+void CKR2840MainFrame::UpdateCommandUi() {
+    actions_.at(kOpenAttachment)->setEnabled(!attachments_->selectedItems().isEmpty());
+    actions_.at(kGpsInfo)->setChecked(config_.showGpsInfo == 1);
+    const bool hasRows = listView_->model()->rowCount() > 0;
+    actions_.at(kSaveAs)->setEnabled(hasRows);
+    actions_.at(kPrint)->setEnabled(hasRows);
+    const bool connected = document_.InstrumentCommandsEnabled();
+    for (int id : {kInstrumentSettings, kOnlineMeasurement, kClearHistory, kEditNuclidesLibrary})
+        actions_.at(id)->setEnabled(connected);
+    statusPanes_.at(kConnectionPane)->setText(document_.ConnectionStatusText());
+    statusPanes_.at(kFilterPane)->setText(document_.FilterStatusText());
+    statusPanes_.at(kReportingPane)->setText(document_.ZenetStatusText());
+}
+
+// Window and toolbar layout are kept per user under the application title.
+void CKR2840MainFrame::RestoreLayout() {
+    QSettings settings(QStringLiteral("kr3950"), Text(kApplicationTitle));
+    restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+}
+
+void CKR2840MainFrame::SaveLayout() const {
+    QSettings settings(QStringLiteral("kr3950"), Text(kApplicationTitle));
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/state"), saveState());
+}
+
+void CKR2840MainFrame::closeEvent(QCloseEvent *event) {
+    SaveLayout();
+    QMainWindow::closeEvent(event);
 }
 
 } // namespace kr3950

@@ -45,6 +45,9 @@ bool CZENETThr::Start() {
     stop_ = false;
     bindFailed_ = false;
     polls_ = 0;
+    // The instrument's number is taken now: the settings reader may rewrite it on the UI thread
+    // while this thread runs.
+    deviceName_ = QLatin1String(kDeviceNamePrefix) + config_.instrumentId;
     running_ = true;
     thread_ = std::thread(&CZENETThr::threadMain, this);
     return true;
@@ -150,9 +153,8 @@ bool CZENETThr::send(SendTrigger trigger, const OnlineRecord &record) {
 bool CZENETThr::ensureInitialised() {
     if (libraries_.IsZENETLibraryInit() != 0)
         return true;
-    const QString deviceName = QLatin1String(kDeviceNamePrefix) + config_.instrumentId;
     return libraries_.InitZENETLibrary(
-               config_.zenetAddress.toUtf8().constData(), deviceName.toUtf8().constData(),
+               config_.zenetAddress.toUtf8().constData(), deviceName_.toUtf8().constData(),
                config_.zenetPassword.toUtf8().constData(), static_cast<int32_t>(config_.zenetInterval)) != 0;
 }
 

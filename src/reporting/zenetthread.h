@@ -82,6 +82,7 @@ private:
     OnlineState &state_;
     ReportingTiming timing_;
     SendObserver observer_;
+    QString deviceName_; // "KR_Pager#" and the instrument's number, taken at Start
 
     std::thread thread_;
     std::mutex waitMutex_;

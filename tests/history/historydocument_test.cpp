@@ -185,7 +185,7 @@ TEST_F(HistoryDocumentTest, DaysLoadWithHintThreeAndSkipWhatCannotBeLoaded) {
 TEST_F(HistoryDocumentTest, StatusPaneTexts) {
     EXPECT_EQ(document.filter(), -2);
     EXPECT_EQ(document.ConnectionStatusText(), "CONNECTED");
-    document.instrumentConnected = false;
+    document.onlineState.connected = false;
     EXPECT_EQ(document.ConnectionStatusText(), "DISCONNECTED");
 
     struct FilterCase {

@@ -1,0 +1,108 @@
+#include "history/kr3950doc.h"
+
+#include "app/appconfig.h"
+#include "history/historyfilterdialog.h"
+#include "history/numberedmessage.h"
+#include "history/settingsstartup.h"
+#include "maintenance/passworddialog.h"
+#include "reporting/reportinglibraries.h"
+#include "reporting/zenetthread.h"
+#include "settings/instrumentsettings.h"
+
+namespace kr3950 {
+
+namespace {
+
+constexpr int kSettingsNotRead = 148;
+constexpr int kDeleteHistoryQuestion = 161;
+constexpr int kDeleteSpectraQuestion = 162;
+constexpr int kHistoryNotRemoved = 179;
+
+} // namespace
+
+CKR3950Doc::CKR3950Doc(AppConfig &config, const KR3950Library &library, QObject *parent)
+    : CHistoryDocument(config, library, parent), settings_(std::make_unique<InstrumentSettings>()),
+      appConfig_(config), library_(library) {}
+
+CKR3950Doc::~CKR3950Doc() {
+    StopReportingThread();
+}
+
+// The reporting thread polls the instrument once a second into the document's on-line record and
+// connection flag and reports to the network service. It starts once the instrument's settings
+// were read, so that it never reads the instrument's identity while the reader writes it.
+void CKR3950Doc::StartReportingThread() {
+    if (!reportingThread_) {
+        reportingThread_ = std::make_unique<CZENETThr>(appConfig_, ReportingLibraries::Instance(),
+                                                       LibraryOnlineReader(library_, appConfig_.instrumentRoot),
+                                                       onlineState);
+    }
+    reportingThread_->Start();
+}
+
+// Sets the thread's stop flag and waits for its end.
+void CKR3950Doc::StopReportingThread() {
+    if (reportingThread_)
+        reportingThread_->Stop();
+}
+
+bool CKR3950Doc::OnNewDocument(QWidget *dialogParent) {
+    const SettingsReadResult read = OpenInstrumentSettings(*settings_, appConfig_, library_);
+    if (!read.ok) {
+        ShowNumberedMessage(dialogParent, kSettingsNotRead, MessageKind::Error, {read.failedFileName});
+        return false;
+    }
+    StartReportingThread();
+    return true;
+}
+
+bool CKR3950Doc::AskPassword(QWidget *dialogParent) const {
+    CPasswDlg dialog(appConfig_.passwordHash, dialogParent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CKR3950Doc::OnGpsInfo() {
+    ToggleGpsInfo();
+}
+
+void CKR3950Doc::OnFilter(QWidget *dialogParent) {
+    CHistoryFilter dialog(filter() & kFilterMask, dialogParent);
+    if (dialog.exec() == QDialog::Accepted)
+        SetFilter(dialog.flags());
+}
+
+// The program settings sheet comes with a later version; it will stop the reporting thread before
+// it opens and start a new one after it closes.
+void CKR3950Doc::OnProgramSettings(QWidget *dialogParent) {
+    ShowNotAvailableYet(dialogParent);
+}
+
+void CKR3950Doc::OnInstrumentSettings(QWidget *dialogParent) {
+    if (!AskPassword(dialogParent))
+        return;
+    const SettingsReadResult read = ReadSettingsFiles(*settings_, appConfig_, library_);
+    if (!read.ok) {
+        ShowNumberedMessage(dialogParent, kSettingsNotRead, MessageKind::Error, {read.failedFileName});
+        return;
+    }
+    // The instrument settings sheet comes with a later version.
+    ShowNotAvailableYet(dialogParent);
+}
+
+void CKR3950Doc::OnClearHistory(QWidget *dialogParent) {
+    if (!ShowNumberedMessage(dialogParent, kDeleteHistoryQuestion, MessageKind::Question))
+        return;
+    if (!AskPassword(dialogParent))
+        return;
+    const bool clearSpectra =
+        ShowNumberedMessage(dialogParent, kDeleteSpectraQuestion, MessageKind::Question);
+    if (!ClearHistory(clearSpectra))
+        ShowNumberedMessage(dialogParent, kHistoryNotRemoved, MessageKind::Error);
+}
+
+// The nuclides library editor is started by the maintenance commands of a later version.
+void CKR3950Doc::OnEditNuclidesLibrary(QWidget *dialogParent) {
+    ShowNotAvailableYet(dialogParent);
+}
+
+} // namespace kr3950

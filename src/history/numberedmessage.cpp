@@ -1,0 +1,51 @@
+#include "history/numberedmessage.h"
+
+#include "app/stringtable.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace kr3950 {
+
+namespace {
+
+constexpr int kApplicationTitle = 57344;
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Question:
+        return QMessageBox::Warning;
+    case MessageKind::Information:
+        return QMessageBox::Information;
+    case MessageKind::Plain:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+bool ShowNumberedMessage(QWidget *parent, int id, MessageKind kind, const QStringList &arguments) {
+    QString text = Text(id);
+    for (const QString &argument : arguments)
+        text = text.arg(argument);
+    const QMessageBox::StandardButtons buttons =
+        kind == MessageKind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    QMessageBox box(iconOf(kind), Text(kApplicationTitle), text, buttons, parent);
+    box.setObjectName(QStringLiteral("message%1").arg(id));
+    const int answer = box.exec();
+    return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+void ShowNotAvailableYet(QWidget *parent) {
+    QMessageBox box(
+        QMessageBox::Information, Text(kApplicationTitle),
+        QCoreApplication::translate("kr3950", "This command is not available yet in this version."),
+        QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("messageNotAvailable"));
+    box.exec();
+}
+
+} // namespace kr3950

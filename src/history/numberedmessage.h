@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace kr3950 {
+
+// How a numbered message is shown: errors with the error icon and OK, confirmations with Yes/No and
+// the warning icon, successes with the information icon and OK.
+enum class MessageKind { Error, Question, Information, Plain };
+
+// Shows message `id` of the string table modally, "%1", "%2" ... filled from `arguments`. The box
+// is named "message<id>". Answers true for Yes (questions) or OK.
+bool ShowNumberedMessage(QWidget *parent, int id, MessageKind kind, const QStringList &arguments = {});
+
+// The message of a command whose window comes with a later version of the program. The box is
+// named "messageNotAvailable".
+void ShowNotAvailableYet(QWidget *parent);
+
+} // namespace kr3950
