@@ -29,7 +29,9 @@ CKR3950App::~CKR3950App() {
 
 // The language pack res_*.qm beside the program replaces the English texts. Without a pack the
 // English texts stay, while the language's number formats and month and weekday names apply.
-void CKR3950App::LoadLanguagePack() { kr3950::LoadLanguagePack(config_.language, config_.programFolder); }
+void CKR3950App::LoadLanguagePack() {
+    kr3950::LoadLanguagePack(config_.language, config_.programFolder);
+}
 
 bool CKR3950App::InitInstance() {
     LoadLanguagePack();

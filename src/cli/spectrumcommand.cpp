@@ -38,9 +38,11 @@ int RunSpectrumCommand(CtlContext &context, QStringList arguments) {
         return UsageError(context, error);
     const QString action = arguments.value(0);
     const qsizetype expected = action == QLatin1String("to-spe") ? 3 : 2;
-    if ((action != QLatin1String("info") && action != QLatin1String("dump") && action != QLatin1String("to-spe")) ||
+    if ((action != QLatin1String("info") && action != QLatin1String("dump") &&
+         action != QLatin1String("to-spe")) ||
         arguments.size() != expected || (title && action != QLatin1String("to-spe")))
-        return UsageError(context, QStringLiteral("spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE"));
+        return UsageError(context,
+                          QStringLiteral("spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE"));
 
     SpectrumRecord record;
     if (!readOrComplain(context, arguments.at(1), record))

@@ -33,9 +33,9 @@ CKR3950Doc::~CKR3950Doc() {
 // were read, so that it never reads the instrument's identity while the reader writes it.
 void CKR3950Doc::StartReportingThread() {
     if (!reportingThread_) {
-        reportingThread_ = std::make_unique<CZENETThr>(appConfig_, ReportingLibraries::Instance(),
-                                                       LibraryOnlineReader(library_, appConfig_.instrumentRoot),
-                                                       onlineState);
+        reportingThread_ = std::make_unique<CZENETThr>(
+            appConfig_, ReportingLibraries::Instance(),
+            LibraryOnlineReader(library_, appConfig_.instrumentRoot), onlineState);
     }
     reportingThread_->Start();
 }

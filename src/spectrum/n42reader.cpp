@@ -33,12 +33,15 @@ int32_t toInteger(QStringView text) {
         negative = text[i++] == QLatin1Char('-');
     long long value = 0;
     for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-        value = std::min<long long>(value * 10 + (text[i].unicode() - '0'), static_cast<long long>(INT_MAX) + 1);
+        value =
+            std::min<long long>(value * 10 + (text[i].unicode() - '0'), static_cast<long long>(INT_MAX) + 1);
     value = negative ? -value : std::min<long long>(value, INT_MAX);
     return static_cast<int32_t>(value);
 }
 
-double toDouble(const QString &text) { return CDecimalFormat::StringToDouble(CDecimalFormat::NormalizeDecimal(text)); }
+double toDouble(const QString &text) {
+    return CDecimalFormat::StringToDouble(CDecimalFormat::NormalizeDecimal(text));
+}
 
 // Numbers of a text separated by runs of blanks (only the space character separates).
 QStringList blankSeparated(const QString &text) {
@@ -73,7 +76,8 @@ std::map<QString, QString> childTexts(CXmlFileReader &reader, const QStringList 
         const Node node = reader.ReadNode();
         if (node == Node::EndOfInput || node == Node::Error)
             return texts;
-        if (node == Node::EndElement && reader.nodeDepth() == depth && QualifiedName(reader).toUpper() == enclosing)
+        if (node == Node::EndElement && reader.nodeDepth() == depth &&
+            QualifiedName(reader).toUpper() == enclosing)
             return texts;
         if (node != Node::StartElement)
             continue;
@@ -129,8 +133,8 @@ bool applyStartTime(const QString &text, SpectrumRecord &record) {
         record.startTime = 0;
         return true;
     }
-    if (!QDate::isValid(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 ||
-        second > 59)
+    if (!QDate::isValid(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
         return false;
     std::tm local{};
     local.tm_year = year - 1900;
@@ -207,8 +211,8 @@ bool readFwhmCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
     FindElementByAttribute(reader, "Calibration", {}, "Type", "FWHM", true);
     while (FindElementByAttribute(reader, "Point2D", "Calibration", {}, {}, false)) {
         const auto texts = childTexts(reader, {"X", "Y"});
-        for (const auto &[child, points] :
-             {std::pair{QStringLiteral("X"), &record.fwhmEnergyPoints}, {QStringLiteral("Y"), &record.fwhmWidthPoints}}) {
+        for (const auto &[child, points] : {std::pair{QStringLiteral("X"), &record.fwhmEnergyPoints},
+                                            {QStringLiteral("Y"), &record.fwhmWidthPoints}}) {
             const auto found = texts.find(child);
             if (found == texts.end())
                 continue;

@@ -6,7 +6,9 @@ namespace kr3950 {
 
 namespace {
 
-QString exact(double value) { return QString::asprintf("%.17g", value); }
+QString exact(double value) {
+    return QString::asprintf("%.17g", value);
+}
 
 void addLine(QString &text, const char *name, const QString &value) {
     text += QLatin1String(name);
@@ -47,7 +49,8 @@ QString DumpSpectrumRecord(const SpectrumRecord &record) {
     addLine(text, "doseRateText", record.doseRateText);
     addLine(text, "temperature", QString::number(record.temperature));
     for (const NuclideResult &nuclide : record.nuclides)
-        addLine(text, "nuclide", nuclide.name + QLatin1Char('\t') + nuclide.type + QLatin1Char('\t') + nuclide.confidence);
+        addLine(text, "nuclide",
+                nuclide.name + QLatin1Char('\t') + nuclide.type + QLatin1Char('\t') + nuclide.confidence);
     QString counts;
     counts.reserve(static_cast<qsizetype>(record.channels.size()) * 4);
     for (std::size_t i = 0; i < record.channels.size(); ++i) {

@@ -61,8 +61,10 @@ TEST_F(ReportingCtlTest, OnlinePrintsOneLineOfWindowTextsPerPoll) {
     const QStringList first = lines[0].split('\t');
     ASSERT_EQ(first.size(), 12) << lines[0].toStdString();
     EXPECT_EQ(first.mid(1, 5), (QStringList{"0.12", "8 %", "µSv/h", "0310", "+21"}));
-    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d$").match(first[6]).hasMatch()) << first[6].toStdString();
-    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(first[7]).hasMatch()) << first[7].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d$").match(first[6]).hasMatch())
+        << first[6].toStdString();
+    EXPECT_TRUE(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d$").match(first[7]).hasMatch())
+        << first[7].toStdString();
     EXPECT_EQ(first.mid(9), (QStringList{"0.50", "40 %", "cps"}));
     const QStringList second = lines[1].split('\t');
     ASSERT_EQ(second.size(), 12);

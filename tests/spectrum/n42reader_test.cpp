@@ -18,21 +18,25 @@ namespace {
 
 // The parts of a small N42.42 file; each test changes what it is about.
 struct N42Parts {
-    QString version = "<InstrumentInformation><InstrumentVersion> v3.07</InstrumentVersion></InstrumentInformation>";
+    QString version =
+        "<InstrumentInformation><InstrumentVersion> v3.07</InstrumentVersion></InstrumentInformation>";
     QString rates = "<CountDoseData DetectorType=\"GammaNeutron\"><DoseRate Units=\"uSv/h\">0.14</DoseRate>"
                     "<CountRate>312</CountRate></CountDoseData>";
-    QString location = "<MeasuredItemInformation><MeasurementLocation><Coordinates>47,5612 -52.7126 10</Coordinates>"
-                       "</MeasurementLocation></MeasuredItemInformation>";
+    QString location =
+        "<MeasuredItemInformation><MeasurementLocation><Coordinates>47,5612 -52.7126 10</Coordinates>"
+        "</MeasurementLocation></MeasuredItemInformation>";
     QString spectrum = "<StartTime>2010-01-02T08:47:49.25+02:00</StartTime><RealTime>PT120S</RealTime>"
                        "<LiveTime>PT119,5S</LiveTime><Temperature>23.6</Temperature>"
                        "<ChannelData>0 5\n12  7</ChannelData>";
-    QString energy = "<Calibration Type=\"EnergyCalibration\"><Coefficients>0 1,5 0.0001</Coefficients></Calibration>";
+    QString energy =
+        "<Calibration Type=\"EnergyCalibration\"><Coefficients>0 1,5 0.0001</Coefficients></Calibration>";
     QString fwhm = "<Calibration Type=\"FWHM\"><Coefficients>30 2</Coefficients></Calibration>";
     QString extra;
 
     QByteArray text() const {
-        return ("<?xml version=\"1.0\"?><N42InstrumentData><Measurement>" + version + rates + location + "<Spectrum>" +
-                spectrum + "</Spectrum>" + energy + fwhm + extra + "</Measurement></N42InstrumentData>")
+        return ("<?xml version=\"1.0\"?><N42InstrumentData><Measurement>" + version + rates + location +
+                "<Spectrum>" + spectrum + "</Spectrum>" + energy + fwhm + extra +
+                "</Measurement></N42InstrumentData>")
             .toUtf8();
     }
 };
@@ -71,7 +75,8 @@ TEST_F(N42ReaderTest, ReadsEveryGroup) {
     EXPECT_EQ(record.countRateText, "312");
     EXPECT_DOUBLE_EQ(record.latitude, 47.5612);
     EXPECT_DOUBLE_EQ(record.longitude, -52.7126);
-    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(record.startTime).toString("yyyy-MM-dd HH:mm:ss"), "2010-01-02 08:47:49");
+    EXPECT_EQ(QDateTime::fromSecsSinceEpoch(record.startTime).toString("yyyy-MM-dd HH:mm:ss"),
+              "2010-01-02 08:47:49");
     EXPECT_DOUBLE_EQ(record.realTime, 120.0);
     EXPECT_DOUBLE_EQ(record.liveTime, 119.5);
     EXPECT_EQ(record.temperature, 23);
@@ -115,25 +120,30 @@ TEST_F(N42ReaderTest, RequiredElementsAndValues) {
         {"no energy calibration", &N42Parts::energy, "", false},
         {"two energy coefficients", &N42Parts::energy,
          "<Calibration Type=\"Energy\"><Coefficients>0 1.5</Coefficients></Calibration>", false},
-        {"one FWHM coefficient", &N42Parts::fwhm, "<Calibration Type=\"FWHM\"><Coefficients>30</Coefficients></Calibration>",
-         false},
+        {"one FWHM coefficient", &N42Parts::fwhm,
+         "<Calibration Type=\"FWHM\"><Coefficients>30</Coefficients></Calibration>", false},
         {"no live time", &N42Parts::spectrum,
-         "<StartTime>2010-01-02T08:47:49</StartTime><RealTime>1</RealTime><ChannelData>1</ChannelData>", false},
+         "<StartTime>2010-01-02T08:47:49</StartTime><RealTime>1</RealTime><ChannelData>1</ChannelData>",
+         false},
         {"no channel data", &N42Parts::spectrum,
          "<StartTime>2010-01-02T08:47:49</StartTime><RealTime>1</RealTime><LiveTime>1</LiveTime>", false},
-        {"no start time", &N42Parts::spectrum, "<RealTime>1</RealTime><LiveTime>1</LiveTime><ChannelData>1</ChannelData>",
-         false},
+        {"no start time", &N42Parts::spectrum,
+         "<RealTime>1</RealTime><LiveTime>1</LiveTime><ChannelData>1</ChannelData>", false},
         {"month 13", &N42Parts::spectrum,
-         "<StartTime>2010-13-02T08:47:49</StartTime><RealTime>1</RealTime><LiveTime>1</LiveTime><ChannelData>1</ChannelData>",
+         "<StartTime>2010-13-02T08:47:49</StartTime><RealTime>1</RealTime><LiveTime>1</"
+         "LiveTime><ChannelData>1</ChannelData>",
          false},
         {"30 February", &N42Parts::spectrum,
-         "<StartTime>2010-02-30T08:47:49</StartTime><RealTime>1</RealTime><LiveTime>1</LiveTime><ChannelData>1</ChannelData>",
+         "<StartTime>2010-02-30T08:47:49</StartTime><RealTime>1</RealTime><LiveTime>1</"
+         "LiveTime><ChannelData>1</ChannelData>",
          false},
         {"minute 60", &N42Parts::spectrum,
-         "<StartTime>2010-01-02T08:60:49</StartTime><RealTime>1</RealTime><LiveTime>1</LiveTime><ChannelData>1</ChannelData>",
+         "<StartTime>2010-01-02T08:60:49</StartTime><RealTime>1</RealTime><LiveTime>1</"
+         "LiveTime><ChannelData>1</ChannelData>",
          false},
         {"tab is no separator", &N42Parts::spectrum,
-         "<StartTime>2010-01-02T08:47:49</StartTime><RealTime>1</RealTime><LiveTime>1</LiveTime><ChannelData>1\t2</ChannelData>",
+         "<StartTime>2010-01-02T08:47:49</StartTime><RealTime>1</RealTime><LiveTime>1</"
+         "LiveTime><ChannelData>1\t2</ChannelData>",
          true},
     };
     for (const Case &c : cases) {
@@ -195,8 +205,9 @@ TEST_F(N42ReaderTest, FwhmPointsAndEfficiencyPoints) {
     EXPECT_EQ(record.efficiencyXPoints.size(), 1u) << "an X with one number is passed over";
     EXPECT_EQ(record.efficiencyYPoints.size(), 2u);
 
-    parts.fwhm = "<Calibration Type=\"FWHM\"><ArrayXY><Point2D><X>661.7</X><Y>45.2 0.5</Y></Point2D></ArrayXY>"
-                 "</Calibration>";
+    parts.fwhm =
+        "<Calibration Type=\"FWHM\"><ArrayXY><Point2D><X>661.7</X><Y>45.2 0.5</Y></Point2D></ArrayXY>"
+        "</Calibration>";
     EXPECT_FALSE(read(parts)) << "a FWHM X with one number";
 }
 
@@ -209,21 +220,24 @@ TEST_F(N42ReaderTest, OnlyTheFirstSpectrumAndPlainNamesCount) {
     EXPECT_DOUBLE_EQ(record.realTime, 120.0);
 
     QByteArray prefixed = N42Parts().text();
-    prefixed.replace("<Spectrum>", "<ns:Spectrum xmlns:ns=\"urn:x\">").replace("</Spectrum>", "</ns:Spectrum>");
+    prefixed.replace("<Spectrum>", "<ns:Spectrum xmlns:ns=\"urn:x\">")
+        .replace("</Spectrum>", "</ns:Spectrum>");
     EXPECT_FALSE(read(prefixed));
 }
 
 TEST_F(N42ReaderTest, HostileFilesFailCleanly) {
     const QByteArray full = N42Parts().text();
-    QByteArray manyChannels = "<N42><Spectrum><StartTime>2010-01-02T08:47:49</StartTime><RealTime>1</RealTime>"
-                              "<LiveTime>1</LiveTime><ChannelData>";
+    QByteArray manyChannels =
+        "<N42><Spectrum><StartTime>2010-01-02T08:47:49</StartTime><RealTime>1</RealTime>"
+        "<LiveTime>1</LiveTime><ChannelData>";
     manyChannels += QByteArray("1 ").repeated(static_cast<int>(kMaxSpectrumChannels) + 1);
     manyChannels += "</ChannelData></Spectrum></N42>";
-    const QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">"
-                              "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
-                              "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
-                              "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"
-                              "<N42><Spectrum><ChannelData>&g;</ChannelData></Spectrum></N42>";
+    const QByteArray laughs =
+        "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaaaaaaaa\">"
+        "<!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\"><!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\">"
+        "<!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\"><!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\">"
+        "<!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\"><!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\">]>"
+        "<N42><Spectrum><ChannelData>&g;</ChannelData></Spectrum></N42>";
     QByteArray deep;
     for (int i = 0; i < 100000; ++i)
         deep += "<a>";
