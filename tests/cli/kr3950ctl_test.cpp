@@ -1,61 +1,45 @@
+#include "support/ctlrunner.h"
 #include "support/tempinstrument.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
+using kr3950::test::CtlResult;
+using kr3950::test::CtlRunner;
 using kr3950::test::TempInstrument;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs a copy of kr3950ctl placed in a folder of its own, so that its ini file is the test's.
+// kr3950ctl in a folder of its own, so that its ini file is the test's.
 class CtlTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ctl = programFolder.path() + "/kr3950ctl";
-        ASSERT_TRUE(QFile::copy(KR3950CTL_PATH, ctl));
-        const QString library = QFileInfo(KR3950CTL_PATH).absolutePath() + "/libkr3950.so";
-        ASSERT_TRUE(QFile::link(library, programFolder.path() + "/libkr3950.so"));
-    }
+    void SetUp() override { ASSERT_TRUE(ctl.ready()); }
 
-    RunResult run(const QStringList &arguments) {
-        QProcess process;
-        process.start(ctl, arguments);
-        process.waitForFinished(30000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    CtlResult run(const QStringList &arguments) { return ctl.Run(arguments); }
 
-    QTemporaryDir programFolder;
-    QString ctl;
+    CtlRunner ctl{KR3950CTL_PATH};
 };
 
 } // namespace
 
 TEST_F(CtlTest, ConfigPrintsTheRootAndTheIniValues) {
     TempInstrument instrument;
-    QFile ini(programFolder.path() + "/kr3950.ini");
+    QFile ini(ctl.iniPath());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write("[general]\nShow GPS Info=1\n[ZENET]\nIntervalTimer=15\n");
     ini.close();
 
-    const RunResult result = run({"--root", instrument.root(), "config"});
+    const CtlResult result = run({"--root", instrument.root(), "config"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 45);
     EXPECT_EQ(lines.first(), "searchModeEnabled\t0");
     EXPECT_TRUE(lines.contains("instrumentRoot\t" + instrument.root()));
-    EXPECT_TRUE(lines.contains("iniPath\t" + programFolder.path() + "/kr3950.ini"));
+    EXPECT_TRUE(lines.contains("iniPath\t" + ctl.iniPath()));
     EXPECT_TRUE(lines.contains("showGpsInfo\t1"));
     EXPECT_TRUE(lines.contains("zenetInterval\t15"));
     EXPECT_TRUE(lines.contains("gpsBaudRate\t9600"));
@@ -80,7 +64,7 @@ TEST_F(CtlTest, FormatPrintsTheFormattedText) {
         {{"format", "lon", "4294967295"}, "N/A\n"},
     };
     for (const Case &c : cases) {
-        const RunResult result = run(QStringList{"--root", instrument.root()} + c.arguments);
+        const CtlResult result = run(QStringList{"--root", instrument.root()} + c.arguments);
         EXPECT_EQ(result.exitCode, 0) << c.arguments.join(' ').toStdString() << result.err.toStdString();
         EXPECT_EQ(result.out, QString::fromUtf8(c.out)) << c.arguments.join(' ').toStdString();
     }
@@ -101,7 +85,7 @@ TEST_F(CtlTest, WrongUsageExitsWithTwo) {
         {"config", "extra"},
     };
     for (const QStringList &arguments : cases) {
-        const RunResult result = run(QStringList{"--root", instrument.root()} + arguments);
+        const CtlResult result = run(QStringList{"--root", instrument.root()} + arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(result.out.isEmpty()) << arguments.join(' ').toStdString();
         EXPECT_FALSE(result.err.isEmpty()) << arguments.join(' ').toStdString();

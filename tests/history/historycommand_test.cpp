@@ -1,54 +1,33 @@
+#include "support/ctlrunner.h"
 #include "support/qtprinters.h"
+#include "support/tempinstrument.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using kr3950::test::CtlResult;
+using kr3950::test::CtlRunner;
+using kr3950::test::TempInstrument;
 
 // kr3950ctl run from a folder of its own (its ini file is the test's) on a copy of the demo
 // instrument.
 class HistoryCommandTest : public testing::Test {
 protected:
     void SetUp() override {
-        ctl = programFolder.filePath("kr3950ctl");
-        ASSERT_TRUE(QFile::copy(KR3950CTL_PATH, ctl));
-        ASSERT_TRUE(QFile::link(QFileInfo(KR3950CTL_PATH).absolutePath() + "/libkr3950.so",
-                                programFolder.filePath("libkr3950.so")));
-        root = instrument.path() + "/";
-        const QString demo = QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument");
-        QDirIterator it(demo, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString relative = it.next().mid(demo.size() + 1);
-            QDir().mkpath(QFileInfo(root + relative).absolutePath());
-            ASSERT_TRUE(QFile::copy(it.filePath(), root + relative));
-        }
+        ASSERT_TRUE(ctl.ready());
+        kr3950::test::CopyDemoInstrument(instrument);
+        root = instrument.root();
     }
 
-    RunResult run(QStringList arguments) {
-        arguments.prepend(root);
-        arguments.prepend("--root");
-        QProcess process;
-        process.start(ctl, arguments);
-        process.waitForFinished(30000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    CtlResult run(const QStringList &arguments) { return ctl.Run(arguments, root); }
 
-    QTemporaryDir programFolder;
-    QTemporaryDir instrument;
-    QString ctl;
+    CtlRunner ctl{KR3950CTL_PATH};
+    TempInstrument instrument;
     QString root;
 };
 
@@ -57,7 +36,7 @@ protected:
 TEST_F(HistoryCommandTest, DaysListEveryDayFileInDateOrder) {
     QFile::copy(root + "HISTORY/02JAN10.LOG", root + "HISTORY/02jan10.log");
     QFile(root + "HISTORY/05xyz10.log").open(QIODevice::WriteOnly);
-    const RunResult result = run({"history", "days"});
+    const CtlResult result = run({"history", "days"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList lines = result.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 76);
@@ -75,13 +54,13 @@ TEST_F(HistoryCommandTest, ShowPrintsTheTableRowsOfADayWithEveryCode) {
     QFile expectedFile(KR3950_SOURCE_DIR "/tests/fixtures/history/02JAN10.rows");
     ASSERT_TRUE(expectedFile.open(QIODevice::ReadOnly));
     const QString expected = QString::fromUtf8(expectedFile.readAll()).replace("<root>/", root);
-    const RunResult result =
+    const CtlResult result =
         run({"history", "show", "02JAN10.LOG", "--filter", "15", "--gps", "--colour", "--attachments"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.out, expected);
 
     // The start filter hides the count rows; roentgen units on request.
-    const RunResult plain = run({"history", "show", "02JAN10.LOG", "--units", "r"});
+    const CtlResult plain = run({"history", "show", "02JAN10.LOG", "--units", "r"});
     ASSERT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     const QStringList rows = plain.out.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(rows.size(), 27);
@@ -93,7 +72,7 @@ TEST_F(HistoryCommandTest, ClearFollowsTheWriteAccessAndBadInputIsRefused) {
     ASSERT_TRUE(control.open(QIODevice::WriteOnly));
     control.write("[instrument]\nwriteAccess=0\n");
     control.close();
-    RunResult result = run({"history", "clear", "--spectra"});
+    CtlResult result = run({"history", "clear", "--spectra"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(
         result.err.trimmed(),

@@ -1,15 +1,17 @@
 #include "localhttpserver.h"
 
+#include "support/ctlrunner.h"
 #include "support/tempinstrument.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+using kr3950::test::CtlResult;
+using kr3950::test::CtlRunner;
 using kr3950::test::LocalHttpServer;
 using kr3950::test::TempInstrument;
 
@@ -29,26 +31,19 @@ const char *const kScript =
 class ReportingCtlTest : public testing::Test {
 protected:
     void SetUp() override {
-        ctl = programFolder.path() + "/kr3950ctl";
-        ASSERT_TRUE(QFile::copy(KR3950CTL_PATH, ctl));
-        const QString built = QFileInfo(KR3950CTL_PATH).absolutePath();
-        for (const char *library : {"libkr3950.so", "libzenetdll.so", "libgpsdll.so"})
-            ASSERT_TRUE(QFile::link(built + "/" + library, programFolder.path() + "/" + library));
+        ASSERT_TRUE(ctl.ready());
         instrument.WriteFile("online.csv", kScript);
         instrument.SetControl("[online]\nscript=online.csv\n");
     }
 
     QStringList run(const QStringList &arguments, int &exitCode) {
-        QProcess process;
-        process.start(ctl, QStringList{"--root", instrument.root()} + arguments);
-        process.waitForFinished(20000);
-        exitCode = process.exitCode();
-        return QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        const CtlResult result = ctl.Run(arguments, instrument.root(), 20000);
+        exitCode = result.exitCode;
+        return result.lines();
     }
 
     TempInstrument instrument;
-    QTemporaryDir programFolder;
-    QString ctl;
+    CtlRunner ctl{KR3950CTL_PATH};
 };
 
 } // namespace
@@ -75,7 +70,7 @@ TEST_F(ReportingCtlTest, OnlinePrintsOneLineOfWindowTextsPerPoll) {
 TEST_F(ReportingCtlTest, ReportSendsTheAlarmOnceAndCountsThePolls) {
     LocalHttpServer server;
     ASSERT_TRUE(server.listening());
-    QFile ini(programFolder.path() + "/kr3950.ini");
+    QFile ini(ctl.iniPath());
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(QStringLiteral("[ZENET]\nUse ZENET=1\nZENET Send On Alarm=1\nZENET Send On Timer=0\n"
                              "ZENET Address=%1\nZENET Password=pw\n")

@@ -1,10 +1,12 @@
 #include "settingstestinstrument.h"
 
+#include "support/ctlrunner.h"
 #include "support/qtprinters.h"
 
-#include <QFileInfo>
-#include <QProcess>
+#include <memory>
 
+using kr3950::test::CtlResult;
+using kr3950::test::CtlRunner;
 using kr3950::test::SettingsTest;
 
 namespace {
@@ -20,22 +22,14 @@ class SettingsCtlTest : public SettingsTest {
 protected:
     void SetUp() override {
         SettingsTest::SetUp();
-        ctl = program.folder() + "/kr3950ctl";
-        ASSERT_TRUE(QFile::copy(KR3950CTL_PATH, ctl));
-        ASSERT_TRUE(QFile::link(QFileInfo(KR3950CTL_PATH).absolutePath() + "/libkr3950.so",
-                                program.folder() + "/libkr3950.so"));
+        ctl = std::make_unique<CtlRunner>(KR3950CTL_PATH, program.folder());
+        ASSERT_TRUE(ctl->ready());
     }
-    RunResult run(QStringList arguments) {
-        arguments.prepend(instrument.root());
-        arguments.prepend("--root");
-        QProcess process;
-        process.start(ctl, arguments);
-        process.waitForFinished(30000);
-        return {process.exitCode(),
-                QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-                QString::fromUtf8(process.readAllStandardError())};
+    RunResult run(const QStringList &arguments) {
+        const CtlResult result = ctl->Run(arguments, instrument.root());
+        return {result.exitCode, result.lines(), result.err};
     }
-    QString ctl;
+    std::unique_ptr<CtlRunner> ctl;
 };
 
 TEST_F(SettingsCtlTest, ReadPrintsResultIdentityAndEveryItemEscaped) {

@@ -3,6 +3,7 @@
 #include "app/programpath.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -46,6 +47,32 @@ void TempInstrument::WriteFile(const QString &relative, const QByteArray &conten
 QByteArray TempInstrument::ReadFile(const QString &relative) const {
     QFile file(path(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+namespace {
+
+const QString kDemoRoot = QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument/");
+
+void copyFile(const QString &from, const QString &to) {
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    QFile::remove(to);
+    QFile::copy(from, to);
+    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+void CopyDemoInstrument(const TempInstrument &instrument) {
+    QDirIterator it(kDemoRoot, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        copyFile(path, instrument.path(path.mid(kDemoRoot.size())));
+    }
+}
+
+void CopyDemoFiles(const TempInstrument &instrument, const QStringList &relativePaths) {
+    for (const QString &relative : relativePaths)
+        copyFile(kDemoRoot + relative, instrument.path(relative));
 }
 
 QString EmulatorLibraryPath() {

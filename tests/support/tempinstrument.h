@@ -48,4 +48,9 @@ private:
 // Path of the emulator library beside the test program.
 QString EmulatorLibraryPath();
 
+// Copies the whole demo instrument (hidden files included), or only the given files of it, into
+// the instrument; the copies are writable.
+void CopyDemoInstrument(const TempInstrument &instrument);
+void CopyDemoFiles(const TempInstrument &instrument, const QStringList &relativePaths);
+
 } // namespace kr3950::test

@@ -18,30 +18,9 @@ namespace kr3950::test {
 
 namespace {
 
-const QString kDemoRoot = QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument/");
 constexpr int kPollMs = 10;
 
-void copyFile(const QString &from, const QString &to) {
-    QDir().mkpath(QFileInfo(to).absolutePath());
-    QFile::remove(to);
-    QFile::copy(from, to);
-    QFile(to).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-}
-
 } // namespace
-
-void CopyDemoInstrument(const TempInstrument &instrument) {
-    QDirIterator it(kDemoRoot, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        copyFile(path, instrument.path(path.mid(kDemoRoot.size())));
-    }
-}
-
-void CopyDemoFiles(const TempInstrument &instrument, const QStringList &relativePaths) {
-    for (const QString &relative : relativePaths)
-        copyFile(kDemoRoot + relative, instrument.path(relative));
-}
 
 GuiInstrument::GuiInstrument() {
     // Window layout goes to a test folder, never to the user's settings.

@@ -17,11 +17,6 @@ class QWidget;
 
 namespace kr3950::test {
 
-// Copies the demo instrument (hidden factory folder included) into the instrument's root.
-void CopyDemoInstrument(const TempInstrument &instrument);
-// Copies some files of the demo instrument (paths relative to its root).
-void CopyDemoFiles(const TempInstrument &instrument, const QStringList &relativePaths);
-
 // A temporary instrument, the emulator bound to it, a program folder with its ini file and a
 // configuration record for them. Call Construct() once the instrument's files are in place.
 struct GuiInstrument {

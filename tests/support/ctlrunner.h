@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace kr3950::test {
+
+struct CtlResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+
+    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+};
+
+// A copy of kr3950ctl in a folder of its own, with the run-time libraries it loads linked beside
+// it, so that its ini file (kr3950.ini in that folder) is the test's own.
+class CtlRunner {
+public:
+    // `builtCtl`: the kr3950ctl of the build, copied into a new folder or into `folder` (which
+    // then stands for the program's folder). Check ready() before running.
+    explicit CtlRunner(const QString &builtCtl, const QString &folder = {});
+
+    bool ready() const { return ready_; }
+    QString folder() const { return folder_; }
+    QString iniPath() const { return folder_ + QStringLiteral("/kr3950.ini"); }
+
+    // Runs the copy with the arguments; `root` non-empty puts "--root ROOT" in front.
+    CtlResult Run(const QStringList &arguments, const QString &root = {}, int timeoutMs = 30000) const;
+
+private:
+    QTemporaryDir ownFolder_;
+    QString folder_;
+    QString ctl_;
+    bool ready_ = false;
+};
+
+} // namespace kr3950::test
