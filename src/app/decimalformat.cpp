@@ -96,6 +96,10 @@ double CDecimalFormat::StringToDouble(const QString &text, bool *converted) {
         else
             break;
     }
+    return ParseCNumber(ascii, converted);
+}
+
+double CDecimalFormat::ParseCNumber(std::string_view ascii, bool *converted) {
     const char *begin = ascii.data();
     const char *end = ascii.data() + ascii.size();
     bool negative = false;

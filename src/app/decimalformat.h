@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string_view>
 
 namespace kr3950 {
 
@@ -25,6 +26,10 @@ public:
     // the way the C library's string-to-double does: leading blanks skipped, conversion stops at
     // the first character that cannot continue the number, 0 when there is none.
     static double StringToDouble(const QString &text, bool *converted = nullptr);
+
+    // The leading number of an ASCII text written with a full stop as decimal point (an optional
+    // sign first); 0 and `converted` false when the text does not start with one.
+    static double ParseCNumber(std::string_view ascii, bool *converted = nullptr);
 
     static QString FormatDoseRate(double microSievertPerHour, bool sievertUnits);
     // Number text only; `unit` receives the unit text (left unchanged for an overload).

@@ -93,18 +93,7 @@ double readDecimal(std::string_view text) {
             break;
         buffer[length++] = (c == ',') ? '.' : c;
     }
-    const char *begin = buffer;
-    const char *end = buffer + length;
-    bool negative = false;
-    if (begin != end && (*begin == '+' || *begin == '-')) {
-        negative = *begin == '-';
-        ++begin;
-    }
-    double value = 0.0;
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-    if (stop == begin || error == std::errc::invalid_argument)
-        return 0.0;
-    return negative ? -value : value;
+    return CDecimalFormat::ParseCNumber(std::string_view(buffer, length));
 }
 
 // Rate fields: empty = absent (-1), "OL" = overload (-2).

@@ -2,24 +2,15 @@
 
 #include "app/interfacelanguage.h"
 
+#include "support/languagescope.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
 using namespace kr3950;
+using kr3950::test::LanguageScope;
 
 namespace {
-
-class LanguageScope {
-public:
-    explicit LanguageScope(int language) : previous_(InterfaceLanguage::Current()) {
-        InterfaceLanguage::Select(language);
-    }
-    ~LanguageScope() { InterfaceLanguage::Select(previous_); }
-
-private:
-    int previous_;
-};
 
 struct DoseCase {
     double value;

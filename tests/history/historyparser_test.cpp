@@ -2,6 +2,7 @@
 #include "history/historyparser.h"
 
 #include "app/interfacelanguage.h"
+#include "support/languagescope.h"
 #include "support/qtprinters.h"
 #include "support/tempinstrument.h"
 
@@ -30,17 +31,6 @@ QStringList dayNames(const std::vector<DayFileEntry> &days) {
         names << day.name.text();
     return names;
 }
-
-class LanguageGuard {
-public:
-    explicit LanguageGuard(int language) : previous_(InterfaceLanguage::Current()) {
-        InterfaceLanguage::Select(language);
-    }
-    ~LanguageGuard() { InterfaceLanguage::Select(previous_); }
-
-private:
-    int previous_;
-};
 
 } // namespace
 
@@ -150,7 +140,7 @@ TEST(DayLogLines, LineCasesAreReadOrSkipped) {
          4, -1, "", 48.85, -2.35},
     };
     for (int language : {InterfaceLanguage::English, InterfaceLanguage::German}) {
-        const LanguageGuard guard(language);
+        const kr3950::test::LanguageScope guard(language);
         for (const Case &c : cases) {
             const std::optional<HistoryRecord> record = CHistoryParser::ParseLine(c.line, "/nonexistent/");
             ASSERT_EQ(record.has_value(), c.accepted) << c.what << ": " << c.line;
@@ -173,7 +163,7 @@ TEST(DayLogLines, LineCasesAreReadOrSkipped) {
 
 TEST(DayLogLines, DecimalCommaAndPointReadAlikeInEveryLanguage) {
     for (int language : {InterfaceLanguage::English, InterfaceLanguage::German}) {
-        const LanguageGuard guard(language);
+        const kr3950::test::LanguageScope guard(language);
         // A comma would split the field, so only the point can stand in a line; the number readers
         // take either separator.
         const std::optional<HistoryRecord> record =
