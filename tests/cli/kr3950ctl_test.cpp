@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -90,4 +94,29 @@ TEST_F(CtlTest, WrongUsageExitsWithTwo) {
         EXPECT_TRUE(result.out.isEmpty()) << arguments.join(' ').toStdString();
         EXPECT_FALSE(result.err.isEmpty()) << arguments.join(' ').toStdString();
     }
+}
+
+// The instrument's volume is found among the mounted file systems when no root is named. The test
+// mounts a small file system in a mount namespace of its own, which needs the super-user.
+TEST_F(CtlTest, MountedInstrumentVolumeComesBeforeTheDemoCopy) {
+    if (geteuid() != 0 || QStandardPaths::findExecutable("unshare").isEmpty())
+        GTEST_SKIP() << "mounting needs the super-user and unshare";
+    QTemporaryDir mountPoint;
+    QTemporaryDir data;
+    const QString script = QStringLiteral("mount -t tmpfs kr3950test '%1' && mkdir '%1/HISTORY' && "
+                                          "touch '%1/SETTINGS.XML' && exec '%2' config")
+                               .arg(mountPoint.path(), ctl.folder() + "/kr3950ctl");
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("KR3950_ROOT");
+    environment.insert("XDG_DATA_HOME", data.path());
+    process.setProcessEnvironment(environment);
+    process.start("unshare", {"--mount", "--propagation", "private", "sh", "-c", script});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    if (process.exitCode() != 0 && out.isEmpty())
+        GTEST_SKIP() << "no mount namespace here: " << process.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.split('\n').contains("instrumentRoot\t" + mountPoint.path() + "/")) << out.toStdString();
+    EXPECT_FALSE(QFile::exists(data.path() + "/kr3950/demo-instrument"))
+        << "no demo copy when a volume is found";
 }
