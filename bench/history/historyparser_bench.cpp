@@ -4,6 +4,8 @@
 #include "history/eventcatalogue.h"
 #include "history/historyparser.h"
 
+#include "daylogfile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -19,32 +21,6 @@ using namespace kr3950;
 
 namespace {
 
-// A day of valid lines in time order: backgrounds with and without coordinates, alarms, system
-// events, no attachments (so the read measures parsing, not file look-ups).
-std::string generateDay(int lines) {
-    static const char *const kBodies[] = {
-        ",B,0.12,51,0.31,,59.880620,30.208540,,,,",
-        ",G,2.47,1104,,,59.883720,30.205940,,,,",
-        ",B,0.10,44,0.22,,,,,,,",
-        ",N,0.14,58,12.40,,59.885920,30.204540,,,,",
-        ",T,,,,,,,,,,",
-        ",E,,,,01 04,59.888120,30.203140,,,,",
-    };
-    std::string content;
-    content.reserve(static_cast<std::size_t>(lines) * 56);
-    for (int i = 0; i < lines; ++i) {
-        const int second = i * 86400LL / lines;
-        std::string line =
-            QString::asprintf("%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60).toStdString();
-        line += kBodies[i % std::size(kBodies)];
-        line += '*';
-        line += QString::asprintf("%02X", CHistoryParser::LineChecksum(line)).toStdString();
-        content += line;
-        content += "\r\n";
-    }
-    return content;
-}
-
 class DayFiles {
 public:
     QString pathFor(int lines) {
@@ -54,7 +30,7 @@ public:
         const QString path = folder_.filePath(QStringLiteral("%1.LOG").arg(lines));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray::fromStdString(generateDay(lines)));
+            file.write(QByteArray::fromStdString(bench::GenerateDayLog(lines)));
         return paths_.emplace(lines, path).first->second;
     }
     QString root() const { return folder_.path() + QLatin1Char('/'); }
@@ -99,7 +75,7 @@ BENCHMARK(BM_LoadDayFile)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Uni
 void BM_RowsOfRecords(benchmark::State &state) {
     const int count = static_cast<int>(state.range(0));
     const std::vector<HistoryRecord> records =
-        CHistoryParser::ParseDayLog(generateDay(count), dayFiles().root());
+        CHistoryParser::ParseDayLog(bench::GenerateDayLog(count), dayFiles().root());
     for (auto _ : state) {
         std::size_t rows = 0;
         for (const HistoryRecord &record : records)

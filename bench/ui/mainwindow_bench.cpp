@@ -9,6 +9,8 @@
 #include "history/kr3950doc.h"
 #include "instrument/kr3950library.h"
 
+#include "daylogfile.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,30 +25,6 @@
 using namespace kr3950;
 
 namespace {
-
-// A day of valid lines in time order: backgrounds, alarms with attachments names, system events.
-QByteArray generateDay(int lines) {
-    static const char *const kBodies[] = {
-        ",B,0.12,51,0.31,,59.880620,30.208540,,,,",
-        ",G,2.47,1104,,,59.883720,30.205940,,,,",
-        ",B,0.10,44,0.22,,,,,,,",
-        ",N,0.14,58,12.40,,59.885920,30.204540,,,,",
-        ",T,,,,,,,,,,",
-        ",E,,,,01 04,59.888120,30.203140,,,,",
-    };
-    std::string content;
-    content.reserve(static_cast<std::size_t>(lines) * 56);
-    for (int i = 0; i < lines; ++i) {
-        const int second = static_cast<int>(i * 86400LL / lines);
-        std::string line =
-            QString::asprintf("%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60).toStdString();
-        line += kBodies[i % std::size(kBodies)];
-        line += '*';
-        line += QString::asprintf("%02X", CHistoryParser::LineChecksum(line)).toStdString();
-        content += line + "\r\n";
-    }
-    return QByteArray::fromStdString(content);
-}
 
 // The document and the table of a temporary instrument with one day file per size.
 struct Fixture {
@@ -65,7 +43,7 @@ struct Fixture {
             QDir().mkpath(root.filePath(QStringLiteral("HISTORY")));
             QFile file(path);
             if (file.open(QIODevice::WriteOnly))
-                file.write(generateDay(lines));
+                file.write(QByteArray::fromStdString(bench::GenerateDayLog(lines)));
         }
         return path;
     }
