@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "app/languagepack.h"
+#include "app/screenshotwindows.h"
 #include "app/stringtable.h"
 #include "history/kr2840mainframe.h"
 #include "history/kr3950doc.h"
@@ -16,6 +17,13 @@ namespace {
 constexpr int kApplicationTitle = 57344;
 // Time for the first paint of the shown window before it is grabbed.
 constexpr int kScreenshotDelayMs = 700;
+
+// $KR3950_SCREENSHOT_DELAY_MS overrides the wait (windows that fill over time).
+int ScreenshotDelayMs() {
+    bool ok = false;
+    const int delay = qEnvironmentVariableIntValue("KR3950_SCREENSHOT_DELAY_MS", &ok);
+    return ok && delay >= 0 ? delay : kScreenshotDelayMs;
+}
 } // namespace
 
 CKR3950App::CKR3950App(AppConfig &config, const KR3950Library &library)
@@ -23,6 +31,7 @@ CKR3950App::CKR3950App(AppConfig &config, const KR3950Library &library)
 
 // The main window goes before the document it shows.
 CKR3950App::~CKR3950App() {
+    screenshotWindow_.reset();
     mainFrame_.reset();
     document_.reset();
 }
@@ -48,10 +57,24 @@ bool CKR3950App::InitInstance() {
     return true;
 }
 
-void CKR3950App::ScheduleScreenshot(const QString &path) const {
-    CKR2840MainFrame *frame = mainFrame_.get();
-    QTimer::singleShot(kScreenshotDelayMs, frame, [frame, path] {
-        const bool saved = frame->grab().save(path, "PNG");
+void CKR3950App::ScheduleScreenshot(const QString &path) {
+    QWidget *target = mainFrame_.get();
+    const QString window = qEnvironmentVariable("KR3950_SCREENSHOT_WINDOW");
+    if (!window.isEmpty()) {
+        const qsizetype colon = window.indexOf(u':');
+        ScreenshotContext context{config_, *document_, *mainFrame_,
+                                  colon < 0 ? QString() : window.mid(colon + 1),
+                                  qEnvironmentVariable("KR3950_SCREENSHOT_STEPS")};
+        screenshotWindow_ = OpenScreenshotWindow(window.left(colon), context);
+        if (!screenshotWindow_) {
+            QTimer::singleShot(0, [] { QApplication::exit(1); });
+            return;
+        }
+        screenshotWindow_->show();
+        target = screenshotWindow_.get();
+    }
+    QTimer::singleShot(ScreenshotDelayMs(), target, [target, path] {
+        const bool saved = target->grab().save(path, "PNG");
         QApplication::exit(saved ? 0 : 1);
     });
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <memory>
 
@@ -28,8 +29,9 @@ public:
     CKR2840MainFrame *mainFrame() const { return mainFrame_.get(); }
 
     // With KR3950_SCREENSHOT=<file.png> set, the shown main window saves a picture of itself there
-    // once it has been painted and the program ends.
-    void ScheduleScreenshot(const QString &path) const;
+    // once it has been painted and the program ends. With KR3950_SCREENSHOT_WINDOW=NAME[:ARG] the
+    // named window is opened over it and pictured instead.
+    void ScheduleScreenshot(const QString &path);
 
 private:
     void LoadLanguagePack();
@@ -38,6 +40,7 @@ private:
     const KR3950Library &library_;
     std::unique_ptr<CKR3950Doc> document_;
     std::unique_ptr<CKR2840MainFrame> mainFrame_;
+    std::unique_ptr<QWidget> screenshotWindow_;
 };
 
 } // namespace kr3950
