@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -238,10 +239,24 @@ void CKR2840MainFrame::CreateStatusBar() {
         pane->setFrameShadow(QFrame::Sunken);
         // Equal stretch and no size preference: each pane gets a quarter of the width, at every size.
         pane->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        statusBar()->addWidget(pane, 1);
+        // Panes 2 to 4 are permanent, so nothing that shows a message in the bar hides them.
+        if (id == kProgressPane)
+            statusBar()->addWidget(pane, 1);
+        else
+            statusBar()->addPermanentWidget(pane, 1);
         statusPanes_[id] = pane;
     }
     statusBar()->setSizeGripEnabled(false);
+}
+
+// Menu and toolbar prompts go to the first pane only; the connection, filter and reporting panes
+// stay in view (the status bar's own message would cover all four).
+bool CKR2840MainFrame::event(QEvent *event) {
+    if (event->type() == QEvent::StatusTip) {
+        statusPanes_.at(kProgressPane)->setText(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
 }
 
 void CKR2840MainFrame::ConnectCommands() {

@@ -72,8 +72,10 @@ void CKR3950TreeView::OnDaySelected(QTreeWidgetItem *item) {
 }
 
 std::optional<QDate> CKR3950TreeView::SelectedDayDate() const {
+    // The current item is the one whose day was loaded. A mouse click makes it current before it is
+    // selected, and the table is filled in between: its selection state does not count.
     const QTreeWidgetItem *item = currentItem();
-    if (item == nullptr || !item->isSelected())
+    if (item == nullptr)
         return std::nullopt;
     const qlonglong data = item->data(0, Qt::UserRole).toLongLong();
     const auto &days = document_.dayList();

@@ -18,7 +18,8 @@ public:
 
     // Hint 0 rescans the day files and rebuilds the tree; other hints leave it alone.
     void OnUpdate(int hint);
-    // The date of the selected day; none when no day (or the root, a year, a month) is selected.
+    // The date of the current day item, the one whose day was loaded; none when the current item
+    // is missing or the root, a year or a month.
     std::optional<QDate> SelectedDayDate() const;
 
     // Item data of the root, year and month nodes; day nodes hold their day list index.

@@ -16,8 +16,10 @@ bool ReadSettingsItem(CXmlFileReader &reader, InstrumentSettings &settings, int 
     QString pathKey;
     if (!FindElement(reader, pathKey, top, filter, QString(), true))
         return false;
+    // Intermediate elements are searched on through the rest of the file, not only inside their
+    // parent: instruments write some groups after the end of the group that names them.
     for (qsizetype i = 1; i + 1 < elements.size(); ++i) {
-        if (!FindElement(reader, pathKey, elements[i], QString(), elements[i - 1], false))
+        if (!FindElement(reader, pathKey, elements[i], QString(), QString(), false))
             return false;
     }
     QString value;

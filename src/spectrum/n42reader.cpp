@@ -143,7 +143,9 @@ bool applyStartTime(const QString &text, SpectrumRecord &record) {
     local.tm_hour = hour;
     local.tm_min = minute;
     local.tm_sec = second;
-    local.tm_isdst = 0;
+    // The instrument writes its wall-clock time: whether daylight saving applies comes from the
+    // zone's rules for that date, not from the time of reading.
+    local.tm_isdst = -1;
     const std::time_t time = std::mktime(&local);
     if (time == static_cast<std::time_t>(-1))
         return false;

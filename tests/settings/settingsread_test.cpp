@@ -19,6 +19,21 @@ void removeElement(QByteArray &content, const char *name) {
     content = text.toUtf8();
 }
 
+// Cuts the element out of its place and puts it right after the given end tag.
+void moveElementBehind(QByteArray &content, const char *name, const QByteArray &endTag) {
+    const QByteArray start = QByteArray("<") + name + ">";
+    const QByteArray end = QByteArray("</") + name + ">";
+    const qsizetype from = content.indexOf(start);
+    const qsizetype to = content.indexOf(end, from);
+    ASSERT_GE(from, 0);
+    ASSERT_GE(to, 0);
+    const QByteArray element = content.mid(from, to + end.size() - from);
+    content.remove(from, element.size());
+    const qsizetype behind = content.indexOf(endTag);
+    ASSERT_GE(behind, 0);
+    content.insert(behind + endTag.size(), "\n  " + element);
+}
+
 void replaceText(QByteArray &content, const QByteArray &from, const QByteArray &to) {
     content.replace(from, to);
 }
@@ -129,6 +144,31 @@ TEST_F(ReadSettingsTest, FirstFailingFileIsAnswered) {
             c.prepare(*this);
             EXPECT_EQ(read(mode), mode ? c.technologicalResult : c.normalResult);
         }
+    }
+}
+
+// Groups written after the end of the group that holds them are still found (and their items
+// keep a key that the write-back finds again).
+TEST_F(ReadSettingsTest, GroupsMovedBehindTheirParentAreRead) {
+    for (int mode : {0, 1}) {
+        SCOPED_TRACE(mode ? "technological" : "normal");
+        SetUp();
+        settings = InstrumentSettings();
+        EditFile("SETTINGS.XML",
+                 [](QByteArray &c) { moveElementBehind(c, "Display", "</InstrumentParameters>"); });
+        EditFile("GAMMA.XML",
+                 [](QByteArray &c) { moveElementBehind(c, "Thresholds", "</DetectorParameters>"); });
+        ASSERT_EQ(read(mode), 0);
+        EXPECT_EQ(settings.item(kSettingsXmlBit, u"InstrumentParameters/Display/Brightness").value, "6");
+        EXPECT_EQ(settings.item(kSettingsXmlBit, u"InstrumentParameters/Display/Brightness").pathKey,
+                  "\\PARAMETERS MODIFIED=\"02.01.2010 08:12:02\"\\DISPLAY\\BRIGHTNESS");
+        if (mode) {
+            EXPECT_EQ(settings.item(kGammaXmlBit, u"DetectorParameters/Thresholds/T11").value, "860");
+        }
+        // Items after the moved group are read from where they stand.
+        EXPECT_EQ(
+            settings.item(kSettingsXmlBit, u"InstrumentParameters/DERThresholds/DER2").pathKey.isEmpty(),
+            false);
     }
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -180,6 +182,35 @@ TEST_F(N42ReaderTest, StartTimeForms) {
     EXPECT_EQ(ParseIsoStartTime("2012-05-03T10:20:30.5+02:00"), (std::array<int, 6>{2012, 5, 3, 10, 20, 30}));
     EXPECT_DOUBLE_EQ(ParseDuration("PT300.52S"), 300.52);
     EXPECT_DOUBLE_EQ(ParseDuration("300,52"), 300.52);
+}
+
+// The start time is the instrument's wall-clock time, in summer and in winter alike.
+TEST_F(N42ReaderTest, StartTimeIsLocalWallClockTimeWithDaylightSaving) {
+    struct Case {
+        const char *text;
+        int64_t utc;
+    };
+    const Case cases[] = {
+        {"2010-07-15T14:30:00", 1279197000}, // 12:30 UTC, summer time
+        {"2010-01-15T14:30:00", 1263562200}, // 13:30 UTC, standard time
+    };
+    const QByteArray previous = qgetenv("TZ");
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    for (const Case &c : cases) {
+        N42Parts parts;
+        parts.spectrum = QString("<StartTime>%1</StartTime><RealTime>1</RealTime><LiveTime>1</LiveTime>"
+                                 "<ChannelData>1</ChannelData>")
+                             .arg(c.text);
+        ASSERT_TRUE(read(parts)) << c.text;
+        EXPECT_EQ(record.startTime, c.utc) << c.text;
+    }
+    if (hadZone)
+        qputenv("TZ", previous);
+    else
+        qunsetenv("TZ");
+    tzset();
 }
 
 TEST_F(N42ReaderTest, FwhmPointsAndEfficiencyPoints) {

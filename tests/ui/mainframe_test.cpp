@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QStatusTipEvent>
+#include <QTest>
 #include <QToolBar>
 
 using namespace kr3950;
@@ -85,6 +87,25 @@ TEST_F(MainWindowTest, StartsOnTheDemoInstrumentWithTheNewestDayLoaded) {
     EXPECT_TRUE(captionText().startsWith("Date: "));
     EXPECT_TRUE(captionText().endsWith(" / KR3950GN N100234 /"));
     EXPECT_FALSE(gui.instrument.LogLines().join('\n').contains("RestoreInitialSettings"));
+}
+
+// A group written after the end of its parent group is read where it stands: no restore of the
+// initial settings, which would wipe the user's values.
+TEST_F(MainWindowTest, GroupMovedBehindItsParentStartsWithoutARestore) {
+    CopyDemoInstrument(gui.instrument);
+    QByteArray settings = gui.instrument.ReadFile("SETTINGS.XML");
+    const qsizetype from = settings.indexOf("<Display>");
+    const qsizetype to = settings.indexOf("</Display>") + qsizetype(sizeof("</Display>") - 1);
+    ASSERT_GT(from, 0);
+    const QByteArray display = settings.mid(from, to - from);
+    settings.remove(from, display.size());
+    settings.replace("</InstrumentParameters>", "</InstrumentParameters>\n  " + display);
+    gui.instrument.WriteFile("SETTINGS.XML", settings);
+    ModalDriver modals;
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(modals.seen().isEmpty());
+    EXPECT_FALSE(gui.instrument.LogLines().join('\n').contains("RestoreInitialSettings"));
+    EXPECT_EQ(gui.instrument.ReadFile("SETTINGS.XML"), settings);
 }
 
 TEST_F(MainWindowTest, CorruptSettingsXmlIsRestoredOnceWithoutAMessage) {
@@ -162,6 +183,18 @@ TEST_F(MainWindowTest, TreeGroupsDaysByYearAndMonthAndLoadsTheSelectedDay) {
     tree->setCurrentItem(root->child(0)->child(0)->child(0));
     EXPECT_NE(document().records().size(), januaryRecords);
     EXPECT_TRUE(captionText().contains(QLocale::system().toString(QDate(2009, 12, 30), QLocale::LongFormat)));
+
+    // A mouse click makes the day current before it is selected; the caption follows the day loaded.
+    frame().show();
+    tree->expandAll();
+    QApplication::processEvents();
+    const QRect januaryDay = tree->visualItemRect(january->child(0));
+    ASSERT_FALSE(januaryDay.isEmpty());
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, januaryDay.center());
+    EXPECT_EQ(document().records().size(), januaryRecords);
+    EXPECT_EQ(tree->SelectedDayDate(), QDate(2010, 1, 2));
+    EXPECT_TRUE(captionText().contains(QLocale::system().toString(QDate(2010, 1, 2), QLocale::LongFormat)))
+        << captionText().toStdString();
 }
 
 // The table shows exactly the rows the core builds, in the catalogue colours on alternating grey
@@ -315,6 +348,19 @@ TEST_F(MainWindowTest, StatusPanesAndInstrumentCommandsFollowTheDocument) {
     EXPECT_EQ(pane(137)->text(), "FILTERED");
     document().SetFilter(kFilterAlarm | kFilterBackground | kFilterSystem);
     EXPECT_EQ(pane(137)->text(), "");
+
+    // A command's prompt goes to the first pane; the other three stay in view with their texts.
+    frame().show();
+    frame().action(32782)->showStatusText(&frame());
+    QApplication::processEvents();
+    EXPECT_EQ(pane(135)->text(), frame().action(32782)->statusTip());
+    EXPECT_FALSE(pane(135)->text().isEmpty());
+    for (int id : {136, 137, 138})
+        EXPECT_TRUE(pane(id)->isVisible()) << id;
+    EXPECT_EQ(pane(136)->text(), "CONNECTED");
+    QStatusTipEvent noPrompt{QString()};
+    QApplication::sendEvent(&frame(), &noPrompt);
+    EXPECT_EQ(pane(135)->text(), "");
 
     // The four panes share the status bar's width equally.
     frame().resize(1000, 600);
