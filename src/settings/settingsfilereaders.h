@@ -12,7 +12,8 @@ class AppConfig;
 
 // Reads one item by its own chain of searches, starting from the top of the file so that it does
 // not depend on where the previous item left the reader: the top element (with the file's
-// DetectorType filter for DetectorParameters), each intermediate element inside its parent, then
+// DetectorType filter for DetectorParameters), each intermediate element from there on (an
+// instrument may write a group after the end of its parent), then
 // the leaf's text inside its parent. The item's path key is emptied first and, on success, set
 // together with the value.
 bool ReadSettingsItem(CXmlFileReader &reader, InstrumentSettings &settings, int fileBit, QStringView path);
