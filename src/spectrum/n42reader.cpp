@@ -1,25 +1,23 @@
 #include "spectrum/n42reader.h"
 
 #include "app/decimalformat.h"
+#include "spectrum/n42elementindex.h"
 #include "spectrum/spectrumrecord.h"
 #include "xml/xmlfilereader.h"
-#include "xml/xmlsearch.h"
 
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <ctime>
-#include <map>
 
 namespace kr3950 {
 
 namespace {
-
-using Node = CXmlFileReader::Node;
 
 // A decimal integer the way the C library's string-to-long reads it: leading white space and a
 // sign allowed, conversion stops at the first other character, no digits give 0. Values beyond
@@ -66,54 +64,33 @@ std::optional<PointPair> pointOf(const QString &text) {
     return PointPair{(*values)[0], (*values)[1]};
 }
 
-// The texts of the wanted children of the element just found, whatever their order, up to its end
-// tag; the first occurrence of a name counts. Children missing give no entry.
-std::map<QString, QString> childTexts(CXmlFileReader &reader, const QStringList &wanted) {
-    std::map<QString, QString> texts;
-    const int depth = reader.nodeDepth();
-    const QString enclosing = QualifiedName(reader).toUpper();
-    for (;;) {
-        const Node node = reader.ReadNode();
-        if (node == Node::EndOfInput || node == Node::Error)
-            return texts;
-        if (node == Node::EndElement && reader.nodeDepth() == depth &&
-            QualifiedName(reader).toUpper() == enclosing)
-            return texts;
-        if (node != Node::StartElement)
-            continue;
-        const QString name = QualifiedName(reader).toUpper();
-        for (const QString &child : wanted) {
-            QString value;
-            if (name == child.toUpper() && texts.count(child) == 0 && ReadElementText(reader, name, value)) {
-                texts[child] = value;
-                break;
-            }
-        }
-    }
-}
+using Name = N42Name;
 
-// Positions the reader on the first group element (from the start of the file) and reads the
+// Positions the cursor on the first group element (from the start of the file) and reads the
 // text of its child.
-bool groupChildText(CXmlFileReader &reader, const QString &group, const QString &child, QString &value,
-                    const QString &attributeName = {}, const QString &attributeValue = {}) {
-    return FindElementByAttribute(reader, group, {}, attributeName, attributeValue, true) &&
-           ReadChildTextByName(reader, group, child, value);
+bool groupChildText(N42Cursor &cursor, Name group, Name child, QString &value, QStringView attributeName = {},
+                    QStringView attributeValue = {}) {
+    return cursor.Find(group, nullptr, attributeName, attributeValue, true) &&
+           cursor.ReadChildText(group, child, value);
 }
 
-void readVersionAndRates(CXmlFileReader &reader, SpectrumRecord &record) {
-    groupChildText(reader, "InstrumentInformation", "InstrumentVersion", record.instrumentVersion);
-    groupChildText(reader, "CountDoseData", "DoseRate", record.doseRateText, "DetectorType", "Gamma");
-    if (FindElementByAttribute(reader, "CountDoseData", {}, "DetectorType", "Gamma", true) &&
-        FindElementByAttribute(reader, "DoseRate", "CountDoseData", {}, {}, false))
-        ReadUnitsAttribute(reader, record.doseRateUnits);
-    groupChildText(reader, "CountDoseData", "CountRate", record.countRateText, "DetectorType", "Gamma");
+void readVersionAndRates(N42Cursor &cursor, SpectrumRecord &record) {
+    groupChildText(cursor, Name::InstrumentInformation, Name::InstrumentVersion, record.instrumentVersion);
+    groupChildText(cursor, Name::CountDoseData, Name::DoseRate, record.doseRateText, u"DetectorType",
+                   u"Gamma");
+    const Name countDoseData = Name::CountDoseData;
+    if (cursor.Find(Name::CountDoseData, nullptr, u"DetectorType", u"Gamma", true) &&
+        cursor.Find(Name::DoseRate, &countDoseData, {}, {}, false))
+        record.doseRateUnits = cursor.UnitsAttribute();
+    groupChildText(cursor, Name::CountDoseData, Name::CountRate, record.countRateText, u"DetectorType",
+                   u"Gamma");
 }
 
-void readCoordinates(CXmlFileReader &reader, SpectrumRecord &record) {
+void readCoordinates(N42Cursor &cursor, SpectrumRecord &record) {
     QString text;
-    if (!FindElementByAttribute(reader, "MeasuredItemInformation", {}, {}, {}, true) ||
-        !FindElementByAttribute(reader, "MeasurementLocation", "MeasuredItemInformation", {}, {}, false) ||
-        !ReadChildTextByName(reader, "MeasurementLocation", "Coordinates", text))
+    if (!cursor.Find(Name::MeasuredItemInformation, true) ||
+        !cursor.FindInside(Name::MeasurementLocation, Name::MeasuredItemInformation) ||
+        !cursor.ReadChildText(Name::MeasurementLocation, Name::Coordinates, text))
         return;
     const QStringList parts = blankSeparated(text);
     if (parts.size() >= 1)
@@ -153,42 +130,62 @@ bool applyStartTime(const QString &text, SpectrumRecord &record) {
     return true;
 }
 
-bool readSpectrumGroup(CXmlFileReader &reader, SpectrumRecord &record) {
-    QString text;
-    if (!groupChildText(reader, "Spectrum", "StartTime", text) || !applyStartTime(text, record))
-        return false;
-    if (!groupChildText(reader, "Spectrum", "RealTime", text))
-        return false;
-    record.realTime = ParseDuration(text);
-    if (!groupChildText(reader, "Spectrum", "LiveTime", text))
-        return false;
-    record.liveTime = ParseDuration(text);
-    if (groupChildText(reader, "Spectrum", "Temperature", text))
-        record.temperature = toInteger(text);
-    if (!groupChildText(reader, "Spectrum", "ChannelData", text))
-        return false;
-    // Counts are separated by blanks or line feeds; a tab does not separate.
-    const auto isSeparator = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\n'); };
-    const QStringView counts(text);
-    qsizetype i = 0;
-    while (i < counts.size()) {
-        while (i < counts.size() && isSeparator(counts[i]))
-            ++i;
-        const qsizetype start = i;
-        while (i < counts.size() && !isSeparator(counts[i]))
-            ++i;
-        if (i == start)
+bool isAsciiSpace(char16_t c) {
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+// Counts are separated by blanks or line feeds (a tab does not separate); each part is read as
+// toInteger reads it. The text is walked once, in place.
+bool parseChannels(QStringView text, std::vector<int32_t> &channels) {
+    const char16_t *c = text.utf16();
+    const char16_t *const end = c + text.size();
+    channels.reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(text.size()) / 2 + 1, kMaxSpectrumChannels));
+    const auto isSeparator = [](char16_t ch) { return ch == u' ' || ch == u'\n'; };
+    while (c != end) {
+        while (c != end && isSeparator(*c))
+            ++c;
+        if (c == end)
             break;
-        if (record.channels.size() >= kMaxSpectrumChannels)
+        if (channels.size() >= kMaxSpectrumChannels)
             return false;
-        record.channels.push_back(toInteger(counts.mid(start, i - start)));
+        // Inside a part: leading white space other than the separators, a sign, digits.
+        while (c != end && !isSeparator(*c) && (*c < 0x80 ? isAsciiSpace(*c) : QChar(*c).isSpace()))
+            ++c;
+        bool negative = false;
+        if (c != end && (*c == u'-' || *c == u'+'))
+            negative = *c++ == u'-';
+        long long value = 0;
+        for (; c != end && *c >= u'0' && *c <= u'9'; ++c)
+            value = std::min<long long>(value * 10 + (*c - u'0'), static_cast<long long>(INT_MAX) + 1);
+        value = negative ? -value : std::min<long long>(value, INT_MAX);
+        channels.push_back(static_cast<int32_t>(value));
+        while (c != end && !isSeparator(*c))
+            ++c;
     }
     return true;
 }
 
-bool readEnergyCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
+bool readSpectrumGroup(N42Cursor &cursor, SpectrumRecord &record) {
     QString text;
-    if (!groupChildText(reader, "Calibration", "Coefficients", text, "Type", "Energy"))
+    if (!groupChildText(cursor, Name::Spectrum, Name::StartTime, text) || !applyStartTime(text, record))
+        return false;
+    if (!groupChildText(cursor, Name::Spectrum, Name::RealTime, text))
+        return false;
+    record.realTime = ParseDuration(text);
+    if (!groupChildText(cursor, Name::Spectrum, Name::LiveTime, text))
+        return false;
+    record.liveTime = ParseDuration(text);
+    if (groupChildText(cursor, Name::Spectrum, Name::Temperature, text))
+        record.temperature = toInteger(text);
+    if (!groupChildText(cursor, Name::Spectrum, Name::ChannelData, text))
+        return false;
+    return parseChannels(text, record.channels);
+}
+
+bool readEnergyCalibration(N42Cursor &cursor, SpectrumRecord &record) {
+    QString text;
+    if (!groupChildText(cursor, Name::Calibration, Name::Coefficients, text, u"Type", u"Energy"))
         return false;
     const auto coefficients = numbers<3>(text);
     if (!coefficients)
@@ -197,11 +194,11 @@ bool readEnergyCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
     return true;
 }
 
-bool readFwhmCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
-    if (!FindElementByAttribute(reader, "Calibration", {}, "Type", "FWHM", true))
+bool readFwhmCalibration(N42Cursor &cursor, SpectrumRecord &record) {
+    if (!cursor.Find(Name::Calibration, nullptr, u"Type", u"FWHM", true))
         return false;
     QString text;
-    if (ReadChildTextByName(reader, "Calibration", "Coefficients", text)) {
+    if (cursor.ReadChildText(Name::Calibration, Name::Coefficients, text)) {
         const auto coefficients = numbers<2>(text);
         if (!coefficients)
             return false;
@@ -210,15 +207,14 @@ bool readFwhmCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
         record.fwhmWidthPoints.clear();
         return true;
     }
-    FindElementByAttribute(reader, "Calibration", {}, "Type", "FWHM", true);
-    while (FindElementByAttribute(reader, "Point2D", "Calibration", {}, {}, false)) {
-        const auto texts = childTexts(reader, {"X", "Y"});
-        for (const auto &[child, points] : {std::pair{QStringLiteral("X"), &record.fwhmEnergyPoints},
-                                            {QStringLiteral("Y"), &record.fwhmWidthPoints}}) {
-            const auto found = texts.find(child);
-            if (found == texts.end())
+    cursor.Find(Name::Calibration, nullptr, u"Type", u"FWHM", true);
+    while (cursor.FindInside(Name::Point2D, Name::Calibration)) {
+        const std::vector<QString> texts = cursor.ChildTexts({Name::X, Name::Y});
+        for (const auto &[text, points] :
+             {std::pair{&texts[0], &record.fwhmEnergyPoints}, {&texts[1], &record.fwhmWidthPoints}}) {
+            if (text->isNull())
                 continue;
-            const auto point = pointOf(found->second);
+            const auto point = pointOf(*text);
             if (!point)
                 return false;
             points->push_back(*point);
@@ -228,29 +224,29 @@ bool readFwhmCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
     return true;
 }
 
-void readEfficiencyCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
-    if (!FindElementByAttribute(reader, "Calibration", {}, "Type", "AbsoluteEfficiency", true))
+void readEfficiencyCalibration(N42Cursor &cursor, SpectrumRecord &record) {
+    if (!cursor.Find(Name::Calibration, nullptr, u"Type", u"AbsoluteEfficiency", true))
         return;
-    while (FindElementByAttribute(reader, "Point2D", "Calibration", {}, {}, false)) {
-        const auto texts = childTexts(reader, {"X", "Y"});
-        if (const auto x = texts.find("X"); x != texts.end()) {
-            if (const auto point = pointOf(x->second))
+    while (cursor.FindInside(Name::Point2D, Name::Calibration)) {
+        const std::vector<QString> texts = cursor.ChildTexts({Name::X, Name::Y});
+        if (!texts[0].isNull()) {
+            if (const auto point = pointOf(texts[0]))
                 record.efficiencyXPoints.push_back(*point);
         }
-        if (const auto y = texts.find("Y"); y != texts.end()) {
-            if (const auto point = pointOf(y->second))
+        if (!texts[1].isNull()) {
+            if (const auto point = pointOf(texts[1]))
                 record.efficiencyYPoints.push_back(*point);
         }
     }
 }
 
-void readNuclides(CXmlFileReader &reader, SpectrumRecord &record) {
-    if (!FindElementByAttribute(reader, "AnalysisResults", {}, {}, {}, true))
+void readNuclides(N42Cursor &cursor, SpectrumRecord &record) {
+    if (!cursor.Find(Name::AnalysisResults, true))
         return;
-    const QStringList children = {"NuclideName", "NuclideType", "NuclideIDConfidenceDescription"};
-    while (FindElementByAttribute(reader, "Nuclide", "AnalysisResults", {}, {}, false)) {
-        auto texts = childTexts(reader, children);
-        record.nuclides.push_back({texts[children[0]], texts[children[1]], texts[children[2]]});
+    while (cursor.FindInside(Name::Nuclide, Name::AnalysisResults)) {
+        const std::vector<QString> texts =
+            cursor.ChildTexts({Name::NuclideName, Name::NuclideType, Name::NuclideIDConfidenceDescription});
+        record.nuclides.push_back({texts[0], texts[1], texts[2]});
     }
 }
 
@@ -301,16 +297,22 @@ bool ReadN42Spectrum(const QString &path, SpectrumRecord &record) {
     record.path = path;
     if (file.size() > kMaxN42FileSize)
         return false;
-    CXmlFileReader reader(path);
-    if (!reader.ok())
+    // One pass over the file collects what the searches below look at; each search then starts
+    // from the top of that index instead of parsing the file again.
+    N42ElementIndex index;
+    {
+        CXmlFileReader reader(path);
+        if (!index.Build(reader))
+            return false;
+    }
+    N42Cursor cursor(index);
+    readVersionAndRates(cursor, record);
+    readCoordinates(cursor, record);
+    if (!readSpectrumGroup(cursor, record) || !readEnergyCalibration(cursor, record) ||
+        !readFwhmCalibration(cursor, record))
         return false;
-    readVersionAndRates(reader, record);
-    readCoordinates(reader, record);
-    if (!readSpectrumGroup(reader, record) || !readEnergyCalibration(reader, record) ||
-        !readFwhmCalibration(reader, record))
-        return false;
-    readEfficiencyCalibration(reader, record);
-    readNuclides(reader, record);
+    readEfficiencyCalibration(cursor, record);
+    readNuclides(cursor, record);
     return true;
 }
 
