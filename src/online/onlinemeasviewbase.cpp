@@ -29,10 +29,12 @@ constexpr const char *kFontFamily = "Arial";
 QFont lineHeightFont(int lineHeight) {
     QFont font{QLatin1String(kFontFamily)};
     font.setBold(true);
-    font.setPixelSize(lineHeight);
-    const int measured = QFontMetrics(font).height();
-    if (measured > lineHeight)
-        font.setPixelSize(std::max(1, (lineHeight * lineHeight + measured / 2) / measured));
+    // The largest pixel size whose line fits.
+    for (int pixels = lineHeight; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= lineHeight)
+            break;
+    }
     return font;
 }
 
