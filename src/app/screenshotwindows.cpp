@@ -17,8 +17,8 @@ std::unique_ptr<QWidget> OpenOnlineWindow(ScreenshotContext &context, bool gamma
     CKR3950Doc &document = context.document;
     document.onlineState.readOnline = false;
     if (gammaOnly)
-        return std::make_unique<COnlineMeasView>(context.config, document.onlineState, document.OnlineDataReader(),
-                                                 &context.mainFrame);
+        return std::make_unique<COnlineMeasView>(context.config, document.onlineState,
+                                                 document.OnlineDataReader(), &context.mainFrame);
     return CreateOnlineMeasView(context.config, document.onlineState, document.OnlineDataReader(),
                                 &context.mainFrame);
 }

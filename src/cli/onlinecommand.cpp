@@ -89,10 +89,10 @@ QString parseOptions(QStringList arguments, OnlineOptions &options) {
     if (chartText) {
         static const QRegularExpression size(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
         const QRegularExpressionMatch match = size.match(*chartText);
-        const std::optional<int> width = match.hasMatch() ? wholeNumber(match.captured(1), 0, kMaxChartSide)
-                                                          : std::nullopt;
-        const std::optional<int> height = match.hasMatch() ? wholeNumber(match.captured(2), 0, kMaxChartSide)
-                                                           : std::nullopt;
+        const std::optional<int> width =
+            match.hasMatch() ? wholeNumber(match.captured(1), 0, kMaxChartSide) : std::nullopt;
+        const std::optional<int> height =
+            match.hasMatch() ? wholeNumber(match.captured(2), 0, kMaxChartSide) : std::nullopt;
         if (!width || !height)
             return QStringLiteral("--chart takes WIDTHxHEIGHT in pixels, each 0 to %1").arg(kMaxChartSide);
         options.chart = QSize(*width, *height);

@@ -9,7 +9,8 @@ namespace kr3950 {
 class COnlineMeasView : public COnlineMeasViewBase {
     Q_OBJECT
 public:
-    COnlineMeasView(const AppConfig &config, OnlineState &state, OnlineReader reader, QWidget *parent = nullptr);
+    COnlineMeasView(const AppConfig &config, OnlineState &state, OnlineReader reader,
+                    QWidget *parent = nullptr);
 };
 
 } // namespace kr3950

@@ -83,7 +83,8 @@ void COnlineMeasViewBase::CreateControls() {
         QWidget *widget = nullptr;
         switch (control.kind) {
         case OnlineControlKind::GroupBox:
-            widget = new QGroupBox(QCoreApplication::translate(kOnlineWindowTextContext, control.title), this);
+            widget =
+                new QGroupBox(QCoreApplication::translate(kOnlineWindowTextContext, control.title), this);
             break;
         case OnlineControlKind::TrendChart: {
             const bool gamma = control.id == kGammaChart;

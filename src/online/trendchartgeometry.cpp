@@ -19,7 +19,8 @@ int riseOf(float value, const TrendChartScale &scale, unsigned height) {
     const double offset = static_cast<double>(value) - scale.minimum;
     if (scale.maximum <= scale.minimum)
         return static_cast<int>(std::trunc(offset));
-    return static_cast<int>(std::trunc(height * offset / (static_cast<double>(scale.maximum) - scale.minimum)));
+    return static_cast<int>(
+        std::trunc(height * offset / (static_cast<double>(scale.maximum) - scale.minimum)));
 }
 
 } // namespace

@@ -51,7 +51,8 @@ TEST(OnlineWindowLayoutTest, EveryControlHasItsOwnNameAndEveryTextItsSource) {
             EXPECT_EQ(text.has_value(), control.kind == OnlineControlKind::Text) << name.toStdString();
             if (text)
                 shown.insert(*text);
-            EXPECT_EQ(control.title != nullptr, control.kind == OnlineControlKind::GroupBox) << name.toStdString();
+            EXPECT_EQ(control.title != nullptr, control.kind == OnlineControlKind::GroupBox)
+                << name.toStdString();
         }
         EXPECT_EQ(shown.size(), layout->neutronChannel ? 12 : 8) << layout->templateId;
         EXPECT_TRUE(names.contains("text1027") && names.contains("chart1030") && names.contains("group1031"));
@@ -76,7 +77,8 @@ TEST(OnlineWindowLayoutTest, TheNeutronChannelBitChoosesTheWindow) {
 TEST(OnlineWindowLayoutTest, AlarmColoursOnlyTheGammaStateValueAndMeasurementTitle) {
     for (int id = 1024; id <= 1041; ++id) {
         const bool coloured = id == 1026 || id == 1027 || id == 1031;
-        EXPECT_EQ(OnlineControlTextRgb(id, true), coloured ? std::optional<unsigned>(0xFF0000U) : std::nullopt)
+        EXPECT_EQ(OnlineControlTextRgb(id, true),
+                  coloured ? std::optional<unsigned>(0xFF0000U) : std::nullopt)
             << id;
         EXPECT_EQ(OnlineControlTextRgb(id, false), std::nullopt) << id;
     }

@@ -88,8 +88,12 @@ protected:
     }
     QLabel *text(int id) const { return window->findChild<QLabel *>(QStringLiteral("text%1").arg(id)); }
     QString shown(int id) const { return text(id)->text(); }
-    CTrendChart *chart(int id) const { return window->findChild<CTrendChart *>(QStringLiteral("chart%1").arg(id)); }
-    QGroupBox *group(int id) const { return window->findChild<QGroupBox *>(QStringLiteral("group%1").arg(id)); }
+    CTrendChart *chart(int id) const {
+        return window->findChild<CTrendChart *>(QStringLiteral("chart%1").arg(id));
+    }
+    QGroupBox *group(int id) const {
+        return window->findChild<QGroupBox *>(QStringLiteral("group%1").arg(id));
+    }
     bool red(int id) const {
         QWidget *widget = text(id) != nullptr ? static_cast<QWidget *>(text(id)) : group(id);
         return widget->palette().color(QPalette::WindowText) == kRed;
@@ -196,7 +200,8 @@ TEST_F(OnlineWindowTest, AlarmAndErrorColourTheGammaTextsRedUntilTheAlarmEnds) {
     Poll(); // Search again: the normal colours come back
     EXPECT_FALSE(red(1026) || red(1027) || red(1031));
     EXPECT_EQ(titleColour(), normalTitle);
-    EXPECT_EQ(text(1027)->palette().color(QPalette::WindowText), window->palette().color(QPalette::WindowText));
+    EXPECT_EQ(text(1027)->palette().color(QPalette::WindowText),
+              window->palette().color(QPalette::WindowText));
 }
 
 TEST_F(OnlineWindowTest, EachChannelShowsReadingsOnlyInSearchOrAlarm) {
