@@ -4,7 +4,6 @@
 #include "app/stringtable.h"
 #include "online/trendchart.h"
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -83,8 +82,7 @@ void COnlineMeasViewBase::CreateControls() {
         QWidget *widget = nullptr;
         switch (control.kind) {
         case OnlineControlKind::GroupBox:
-            widget =
-                new QGroupBox(QCoreApplication::translate(kOnlineWindowTextContext, control.title), this);
+            widget = new QGroupBox(tr(control.title), this);
             break;
         case OnlineControlKind::TrendChart: {
             const bool gamma = control.id == kGammaChart;

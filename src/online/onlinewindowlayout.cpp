@@ -29,12 +29,15 @@ constexpr int kNeutronValueText = 1037;
 constexpr int kNeutronErrorText = 1038;
 constexpr int kNeutronUnitText = 1039;
 
-constexpr const char *kMeasurementTitle = QT_TRANSLATE_NOOP("COnlineMeasView", "MEASUREMENT:");
-constexpr const char *kCountRateTitle = QT_TRANSLATE_NOOP("COnlineMeasView", "COUNT RATE (CPS):");
-constexpr const char *kTemperatureTitle = QT_TRANSLATE_NOOP("COnlineMeasView", "TEMPERATURE (DEG):");
-constexpr const char *kGammaChannelTitle = QT_TRANSLATE_NOOP("COnlineMeasView", "GAMMA CHANNEL");
-constexpr const char *kNeutronChannelTitle = QT_TRANSLATE_NOOP("COnlineMeasView", "NEUTRON CHANNEL");
-constexpr const char *kNeutronCountRateTitle = QT_TRANSLATE_NOOP("COnlineMeasView", "COUNT RATE:");
+constexpr const char *kMeasurementTitle = QT_TRANSLATE_NOOP("kr3950::COnlineMeasViewBase", "MEASUREMENT:");
+constexpr const char *kCountRateTitle = QT_TRANSLATE_NOOP("kr3950::COnlineMeasViewBase", "COUNT RATE (CPS):");
+constexpr const char *kTemperatureTitle =
+    QT_TRANSLATE_NOOP("kr3950::COnlineMeasViewBase", "TEMPERATURE (DEG):");
+constexpr const char *kGammaChannelTitle = QT_TRANSLATE_NOOP("kr3950::COnlineMeasViewBase", "GAMMA CHANNEL");
+constexpr const char *kNeutronChannelTitle =
+    QT_TRANSLATE_NOOP("kr3950::COnlineMeasViewBase", "NEUTRON CHANNEL");
+constexpr const char *kNeutronCountRateTitle =
+    QT_TRANSLATE_NOOP("kr3950::COnlineMeasViewBase", "COUNT RATE:");
 
 constexpr OnlineControl text(int id, Align alignment, int x, int y, int width, int height, Font font) {
     return {id, Kind::Text, alignment, x, y, width, height, font, nullptr, nullptr};

@@ -14,9 +14,6 @@ enum class OnlineControlKind { Text, GroupBox, TrendChart };
 enum class OnlineTextAlignment { Left, Centre, Right };
 enum class OnlineFont { Dialog, Small, Big };
 
-// Translation context of the group box titles.
-inline constexpr char kOnlineWindowTextContext[] = "COnlineMeasView";
-
 // One control of an on-line window's template; position and size in dialog units. Group boxes
 // without an id have id 0 and an object name of their own.
 struct OnlineControl {
@@ -25,7 +22,8 @@ struct OnlineControl {
     OnlineTextAlignment alignment;
     int x, y, width, height;
     OnlineFont font;
-    // Group box title (translated by the window), nullptr for other controls.
+    // Group box title, nullptr for other controls; the window translates it (tr() of
+    // kr3950::COnlineMeasViewBase).
     const char *title;
     // Object name for a control without an id, nullptr otherwise.
     const char *name;
