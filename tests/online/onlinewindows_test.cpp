@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QResizeEvent>
 #include <QTimer>
 
 #include <memory>
@@ -289,6 +290,22 @@ TEST_F(OnlineWindowTest, AnOverloadIsDrawnOnTheTopLine) {
     // 59 px high: bottom line 57, top line 2; the overload is outside the extremes 1 and 4, and
     // 3 rises trunc(55 * 2 / 3) = 36 pixels.
     EXPECT_EQ(chart(1030)->TracePoints(), (std::vector<QPoint>{{301, 2}, {302, 2}, {303, 57}, {304, 21}}));
+}
+
+TEST_F(OnlineWindowTest, ANewSizeStartsTheTrendsAnewAndAnEmptyOneKeepsThem) {
+    Start(Window::GammaNeutron, {Row(3, "4.2"), Row(3, "1.5")});
+    Poll(2);
+    ASSERT_EQ(chart(1030)->TracePoints().size(), 2U);
+    QResizeEvent empty(QSize(0, 0), window->size());
+    QApplication::sendEvent(window.get(), &empty);
+    EXPECT_EQ(chart(1030)->TracePoints().size(), 2U);
+    QResizeEvent resized(window->size(), QSize(0, 0));
+    QApplication::sendEvent(window.get(), &resized);
+    EXPECT_TRUE(chart(1030)->TracePoints().empty());
+    EXPECT_TRUE(chart(1041)->TracePoints().empty());
+    EXPECT_EQ(window->poll().gammaTrend().capacity(), 304U);
+    EXPECT_EQ(window->poll().neutronTrend().height(), 55U);
+    EXPECT_EQ(shown(1027), "1.50") << "the texts stay";
 }
 
 TEST_F(OnlineWindowTest, TheTimerPollsTwiceASecondAndEndsWithTheWindow) {
