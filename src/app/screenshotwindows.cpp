@@ -1,12 +1,37 @@
 #include "app/screenshotwindows.h"
 
+#include "history/kr2840mainframe.h"
+#include "history/kr3950doc.h"
+#include "online/createonlinemeasview.h"
+#include "online/onlinemeasview.h"
+
 #include <cstdio>
 
 namespace kr3950 {
 
+namespace {
+
+// An on-line window polls the shared record itself, with the reporting thread paused, as the
+// On-line Measurement command runs it.
+std::unique_ptr<QWidget> OpenOnlineWindow(ScreenshotContext &context, bool gammaOnly) {
+    CKR3950Doc &document = context.document;
+    document.onlineState.readOnline = false;
+    if (gammaOnly)
+        return std::make_unique<COnlineMeasView>(context.config, document.onlineState,
+                                                 document.OnlineDataReader(), &context.mainFrame);
+    return CreateOnlineMeasView(context.config, document.onlineState, document.OnlineDataReader(),
+                                &context.mainFrame);
+}
+
+} // namespace
+
 std::unique_ptr<QWidget> OpenScreenshotWindow(const QString &name, ScreenshotContext &context) {
-    (void)context;
-    // Each window adds a branch: if (name == u"spectrum") return ...;
+    // "online": the window of the connected model; "online-gamma": the gamma window whatever the
+    // model; "online-alarm": the model's window, for a reading in alarm.
+    if (name == u"online" || name == u"online-alarm")
+        return OpenOnlineWindow(context, false);
+    if (name == u"online-gamma")
+        return OpenOnlineWindow(context, true);
     std::fprintf(stderr, "kr3950: no window named \"%s\" to take a picture of\n", qPrintable(name));
     return nullptr;
 }

@@ -22,7 +22,7 @@ inline constexpr CtlCommand kCommands[] = {
      "sv|r]",
      RunHistoryCommand},
     {"settings", "settings read | write [--no-clock] NAME=VALUE...", RunSettingsCommand},
-    {"online", "online [--count N] [--neutron]", RunOnlineCommand},
+    {"online", "online [--count N] [--interval MS] [--neutron] [--state] [--chart WxH]", RunOnlineCommand},
     {"report", "report --seconds S", RunReportCommand},
     {"gps", "gps --port PATH [--baud B] [--seconds S]", RunGpsCommand},
     {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},

@@ -9,6 +9,8 @@
 #include "history/kr3950doc.h"
 #include "history/kr3950treeview.h"
 #include "history/numberedmessage.h"
+#include "online/createonlinemeasview.h"
+#include "online/onlinemeasviewbase.h"
 #include "spectrum/n42reader.h"
 #include "spectrum/spectrumrecord.h"
 
@@ -270,8 +272,9 @@ void CKR2840MainFrame::ConnectCommands() {
     onTrigger(kProgramSettings, [this] { document_.OnProgramSettings(this); });
     onTrigger(kInstrumentSettings, [this] { document_.OnInstrumentSettings(this); });
     onTrigger(kEditNuclidesLibrary, [this] { document_.OnEditNuclidesLibrary(this); });
-    // Export, printing, the spectrum window and the on-line windows come with later versions.
-    for (int id : {kSaveAs, kPrint, kViewSpectrum, kOnlineMeasurement})
+    onTrigger(kOnlineMeasurement, [this] { OnOnlineMeasurement(); });
+    // Export, printing and the spectrum window come with later versions.
+    for (int id : {kSaveAs, kPrint, kViewSpectrum})
         onTrigger(id, [this] { ShowNotAvailableYet(this); });
     onTrigger(kAbout, [this] {
         CAboutDlg dialog(config_, this);
@@ -330,6 +333,20 @@ void CKR2840MainFrame::OpenAttachment() {
         return;
     }
     externalOpener_(path);
+}
+
+// The window polls the shared record itself; the reporting thread pauses meanwhile, so the
+// connection pane keeps its last state.
+void CKR2840MainFrame::OnOnlineMeasurement() {
+    if (document_.ReportingThreadRunning())
+        document_.onlineState.readOnline = false;
+    {
+        const std::unique_ptr<COnlineMeasViewBase> window =
+            CreateOnlineMeasView(config_, document_.onlineState, document_.OnlineDataReader(), this);
+        window->exec();
+    }
+    if (document_.ReportingThreadRunning())
+        document_.onlineState.readOnline = true;
 }
 
 // A right click on the selected item offers its menu; anywhere else it clears the selection.

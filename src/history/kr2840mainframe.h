@@ -44,6 +44,9 @@ public:
     // Opens the selected attachment: a spectrum is read as an N42.42 file, sounds and images go to
     // the desktop's default application.
     void OpenAttachment();
+    // On-line Measurement: the window of the connected model, modal, while the reporting thread
+    // does not poll.
+    void OnOnlineMeasurement();
     // Applies the enabling rules of the commands and the status pane texts.
     void UpdateCommandUi();
     // The attachments of a record of the document (none for -1).

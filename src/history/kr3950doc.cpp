@@ -46,6 +46,14 @@ void CKR3950Doc::StopReportingThread() {
         reportingThread_->Stop();
 }
 
+bool CKR3950Doc::ReportingThreadRunning() const {
+    return reportingThread_ && reportingThread_->IsRunning();
+}
+
+OnlineReader CKR3950Doc::OnlineDataReader() const {
+    return LibraryOnlineReader(library_, appConfig_.instrumentRoot);
+}
+
 bool CKR3950Doc::OnNewDocument(QWidget *dialogParent) {
     const SettingsReadResult read = OpenInstrumentSettings(*settings_, appConfig_, library_);
     if (!read.ok) {

@@ -39,6 +39,12 @@ public:
     void OnClearHistory(QWidget *dialogParent);        // 32788
     void OnEditNuclidesLibrary(QWidget *dialogParent); // 32824
 
+    // True while the reporting thread runs; it then polls the instrument unless
+    // onlineState.readOnline is cleared.
+    bool ReportingThreadRunning() const;
+    // ReadOnlineData of the instrument library for the connected instrument.
+    OnlineReader OnlineDataReader() const;
+
     // The password dialog over the parent; true when the correct password was given.
     bool AskPassword(QWidget *dialogParent) const;
 

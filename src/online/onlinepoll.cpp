@@ -73,8 +73,17 @@ void OnlinePoll::decodeGamma(const OnlineRecord &record) {
         texts_.gammaValue = texts_.gammaError = texts_.gammaUnit = Text(kNotAvailableText);
         return;
     }
-    gammaTrend_.Append(trendSample(record.gammaDoseRate));
     texts_.gammaError = CDecimalFormat::FormatInteger("%lld %%", record.gammaError);
+    // A rate that is no number is no reading: nothing to show or to draw.
+    if (!std::isfinite(record.gammaDoseRate)) {
+        texts_.gammaValue = texts_.gammaUnit = Text(kNotAvailableText);
+        return;
+    }
+    // An overload ("OL") is the highest reading, not the value -2: it is kept as such.
+    if (record.gammaDoseRate == kOverloadValue)
+        gammaTrend_.AppendOverload();
+    else
+        gammaTrend_.Append(trendSample(record.gammaDoseRate));
     texts_.gammaValue =
         CDecimalFormat::FormatDoseRateNumber(settings_.sievertUnits, record.gammaDoseRate, texts_.gammaUnit);
 }
@@ -86,8 +95,12 @@ void OnlinePoll::decodeNeutron(const OnlineRecord &record) {
         texts_.neutronValue = texts_.neutronError = texts_.neutronUnit = Text(kNotAvailableText);
         return;
     }
-    neutronTrend_.Append(trendSample(record.neutronCountRate));
     texts_.neutronError = CDecimalFormat::FormatInteger("%lld %%", record.neutronError);
+    if (!std::isfinite(record.neutronCountRate)) {
+        texts_.neutronValue = texts_.neutronUnit = Text(kNotAvailableText);
+        return;
+    }
+    neutronTrend_.Append(trendSample(record.neutronCountRate));
     texts_.neutronValue = CDecimalFormat::FormatNumber("%.2f", record.neutronCountRate);
     texts_.neutronUnit = Text(kCpsText);
 }

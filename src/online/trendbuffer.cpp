@@ -18,7 +18,15 @@ TrendBuffer::TrendBuffer(int clientWidth, int clientHeight)
     samples_.reserve(capacity_);
 }
 
-void TrendBuffer::Append(float sample) {
+void TrendBuffer::Append(float value) {
+    append(TrendSample{value, false});
+}
+
+void TrendBuffer::AppendOverload() {
+    append(TrendSample{0.0F, true});
+}
+
+void TrendBuffer::append(const TrendSample &sample) {
     if (capacity_ == 0)
         return;
     if (samples_.size() >= capacity_)

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <limits>
+
 using namespace kr3950;
 
 namespace {
@@ -71,18 +73,39 @@ TEST(OnlinePollTest, DecodesTheGammaChannelByMode) {
         const char *unit;
         bool alarm;
         int samples;
-        float sample;
+        TrendSample sample;
     };
     const Case cases[] = {
-        {"search, sievert", 3, 0.137F, true, true, "MODE  SEARCH", "0.14", "25 %", "µSv/h", false, 1, 0.0F},
-        {"alarm, roentgen", 10, 2.9F, false, true, "MODE  ALARM", "290", "25 %", "µR/h", true, 1, 2.0F},
-        {"overload keeps no unit", 10, -2.0F, true, true, "MODE  ALARM", "OL", "25 %", "N/A", true, 1, -2.0F},
-        {"accumulation", 4, 5.0F, true, true, "MODE  SPECTRUM ACCUMULATION", "N/A", "N/A", "N/A", false, 0,
-         0},
-        {"error", 14, 5.0F, true, true, "MODE  ERROR", "N/A", "N/A", "N/A", true, 0, 0},
-        {"unknown mode", 7, 5.0F, true, true, "N/A", "N/A", "N/A", "N/A", false, 0, 0},
-        {"search mode off", 3, 12.7F, true, false, "", "12.70", "25 %", "µSv/h", false, 1, 12.0F},
-        {"alarm, search mode off", 10, 1.0F, true, false, "", "1.00", "25 %", "µSv/h", true, 1, 1.0F},
+        {"search, sievert", 3, 0.137F, true, true, "MODE  SEARCH", "0.14", "25 %", "µSv/h", false, 1, {0.0F}},
+        {"alarm, roentgen", 10, 2.9F, false, true, "MODE  ALARM", "290", "25 %", "µR/h", true, 1, {2.0F}},
+        {"overload: marked sample, no unit",
+         10,
+         -2.0F,
+         true,
+         true,
+         "MODE  ALARM",
+         "OL",
+         "25 %",
+         "N/A",
+         true,
+         1,
+         {0.0F, true}},
+        {"accumulation",
+         4,
+         5.0F,
+         true,
+         true,
+         "MODE  SPECTRUM ACCUMULATION",
+         "N/A",
+         "N/A",
+         "N/A",
+         false,
+         0,
+         {}},
+        {"error", 14, 5.0F, true, true, "MODE  ERROR", "N/A", "N/A", "N/A", true, 0, {}},
+        {"unknown mode", 7, 5.0F, true, true, "N/A", "N/A", "N/A", "N/A", false, 0, {}},
+        {"search mode off", 3, 12.7F, true, false, "", "12.70", "25 %", "µSv/h", false, 1, {12.0F}},
+        {"alarm, search mode off", 10, 1.0F, true, false, "", "1.00", "25 %", "µSv/h", true, 1, {1.0F}},
     };
     for (const Case &c : cases) {
         OnlinePollSettings settings = fixedSettings();
@@ -101,6 +124,47 @@ TEST(OnlinePollTest, DecodesTheGammaChannelByMode) {
         if (c.samples > 0) {
             EXPECT_EQ(poll.gammaTrend().samples().back(), c.sample) << c.name;
         }
+    }
+}
+
+// A rate that is not a number is no reading: "N/A" and no sample, while the error still shows.
+TEST(OnlinePollTest, ARateThatIsNoNumberShowsNotAvailableAndAddsNoSample) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char *name;
+        float dose;
+        float neutrons;
+        const char *gammaValue;
+        const char *gammaUnit;
+        unsigned gammaSamples;
+        const char *neutronValue;
+        const char *neutronUnit;
+        unsigned neutronSamples;
+    };
+    const Case cases[] = {
+        {"gamma nan", nan, 1.5F, "N/A", "N/A", 0, "1.50", "cps", 1},
+        {"gamma inf", inf, 1.5F, "N/A", "N/A", 0, "1.50", "cps", 1},
+        {"gamma -inf", -inf, 1.5F, "N/A", "N/A", 0, "1.50", "cps", 1},
+        {"neutron nan", 0.2F, nan, "0.20", "µSv/h", 1, "N/A", "N/A", 0},
+        {"neutron inf", 0.2F, inf, "0.20", "µSv/h", 1, "N/A", "N/A", 0},
+    };
+    for (const Case &c : cases) {
+        OnlinePoll poll(fixedSettings(true));
+        poll.MakeTrendBuffers(204, 36, 204, 36);
+        OnlineRecord record = reading(10, c.dose, 25);
+        record.neutronCountRate = c.neutrons;
+        poll.DecodeRecord(record);
+        const OnlineTexts &t = poll.texts();
+        EXPECT_EQ(t.gammaValue, QString::fromUtf8(c.gammaValue)) << c.name;
+        EXPECT_EQ(t.gammaUnit, QString::fromUtf8(c.gammaUnit)) << c.name;
+        EXPECT_EQ(t.gammaError, "25 %") << c.name;
+        EXPECT_EQ(poll.gammaTrend().count(), c.gammaSamples) << c.name;
+        EXPECT_EQ(t.neutronValue, QString::fromUtf8(c.neutronValue)) << c.name;
+        EXPECT_EQ(t.neutronUnit, QString::fromUtf8(c.neutronUnit)) << c.name;
+        EXPECT_EQ(t.neutronError, "40 %") << c.name;
+        EXPECT_EQ(poll.neutronTrend().count(), c.neutronSamples) << c.name;
+        EXPECT_TRUE(poll.alarmShown()) << c.name;
     }
 }
 

@@ -28,8 +28,8 @@ TEST(TrendBufferTest, AFullBufferDropsTheOldestSample) {
     for (int i = 0; i < 201; ++i)
         buffer.Append(static_cast<float>(i));
     ASSERT_EQ(buffer.count(), 200U);
-    EXPECT_EQ(buffer.samples().front(), 1.0F);
-    EXPECT_EQ(buffer.samples().back(), 200.0F);
+    EXPECT_EQ(buffer.samples().front().value, 1.0F);
+    EXPECT_EQ(buffer.samples().back().value, 200.0F);
 }
 
 TEST(TrendBufferTest, ABufferWithoutRoomStaysEmpty) {

@@ -524,12 +524,56 @@ TEST_F(MainWindowTest, MenusAndToolbarShareTheCommands) {
     for (int id : {32783, 32785, 32780, 32772, 32778, 32782, 32809, 32788, 32787, 57664})
         EXPECT_FALSE(frame().action(id)->icon().isNull()) << id;
     // Commands whose windows come later say so.
-    for (int id : {32783, 32785, 32780, 32809, 32787, 32824}) {
+    for (int id : {32783, 32785, 32780, 32809, 32824}) {
         ModalDriver modals;
         modals.Then(ModalDriver::Press(QMessageBox::Ok));
         frame().action(id)->trigger();
         EXPECT_EQ(modals.seen().size(), 1) << id;
         EXPECT_TRUE(modals.seen().value(0).startsWith("messageNotAvailable")) << id;
+    }
+}
+
+// On-line Measurement opens the window of the connected model, with the reporting thread's
+// polling paused while it is open.
+TEST_F(MainWindowTest, OnlineMeasurementOpensTheModelsWindowWhileTheThreadPauses) {
+    struct Case {
+        const char *model;
+        const char *window;
+        bool unplugWhileOpen;
+    };
+    const Case cases[] = {
+        {"KR3950", "dialog339", false}, {"KR3950GN", "dialog340", true}, {"KR3950M", "dialog339", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        PutSettingsAndDays({"02JAN10.LOG"});
+        QByteArray settings = gui.instrument.ReadFile("SETTINGS.XML");
+        settings.replace("<InstrumentModel>KR3950GN<", QByteArray("<InstrumentModel>") + c.model + "<");
+        gui.instrument.WriteFile("SETTINGS.XML", settings);
+        ASSERT_TRUE(Start());
+        ASSERT_TRUE(WaitFor([&] { return document().ReportingThreadRunning(); }, 2000));
+        ASSERT_TRUE(document().onlineState.readOnline.load());
+        bool readOnlineWhileOpen = true;
+        QString paneWhileUnplugged;
+        ModalDriver modals;
+        modals.Then([&](QWidget *window) {
+            readOnlineWhileOpen = document().onlineState.readOnline.load();
+            // The thread does not poll: the connection pane keeps its state.
+            if (c.unplugWhileOpen) {
+                gui.instrument.SetControl("[instrument]\nconnected=0\n");
+                WaitFor([] { return false; }, 1500);
+                paneWhileUnplugged = pane(136)->text();
+                gui.instrument.SetControl("");
+            }
+            static_cast<QDialog *>(window)->reject();
+        });
+        frame().action(32787)->trigger();
+        EXPECT_EQ(modals.seen(), QStringList{QLatin1String(c.window)});
+        EXPECT_FALSE(readOnlineWhileOpen);
+        if (c.unplugWhileOpen) {
+            EXPECT_EQ(paneWhileUnplugged, "CONNECTED");
+        }
+        EXPECT_TRUE(document().onlineState.readOnline.load());
+        app.reset();
     }
 }
 
