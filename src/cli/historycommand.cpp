@@ -2,7 +2,9 @@
 
 #include "app/appconfig.h"
 #include "app/stringtable.h"
+#include "cli/passwordprompt.h"
 #include "history/historydocument.h"
+#include "maintenance/passwordrules.h"
 
 #include <QTime>
 
@@ -12,6 +14,7 @@ namespace kr3950::cli {
 
 namespace {
 
+constexpr int kIncorrectPasswordText = 140;
 constexpr int kHistoryNotRemovedText = 179;
 
 // The dose-rate unit the history is shown in: --units when given. Without it the instrument's own
@@ -113,8 +116,21 @@ int runShow(CtlContext &context, CHistoryDocument &document, QStringList argumen
 
 int runClear(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
     const bool spectra = TakeSwitch(arguments, QStringLiteral("--spectra"));
+    const bool passwordOnStdin = TakeSwitch(arguments, QStringLiteral("--password-stdin"));
     if (!arguments.isEmpty())
-        return UsageError(context, QStringLiteral("history clear takes only --spectra"));
+        return UsageError(context, QStringLiteral("history clear takes only --spectra and --password-stdin"));
+    // Clearing is guarded by the program password, as in the program.
+    const std::optional<QString> password =
+        ReadPassword(passwordOnStdin ? PasswordSource::StandardIn : PasswordSource::Terminal, context.err);
+    if (!password) {
+        return UsageError(context,
+                          QStringLiteral("history clear needs the program password: type it on a "
+                                         "terminal or give it on standard input with --password-stdin"));
+    }
+    if (!PasswordRules::Matches(*password, context.config.passwordHash)) {
+        context.err << Text(kIncorrectPasswordText) << '\n';
+        return kExitError;
+    }
     if (!document.ClearHistory(spectra)) {
         context.err << Text(kHistoryNotRemovedText) << '\n';
         return kExitError;
@@ -125,7 +141,7 @@ int runClear(CtlContext &context, CHistoryDocument &document, QStringList argume
 } // namespace
 
 // kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra]
-// [--units sv|r]
+// [--password-stdin] [--units sv|r]
 int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     QString error;
     const std::optional<QString> units = TakeOption(arguments, QStringLiteral("--units"), error);
