@@ -8,9 +8,12 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
 
 namespace kr3950 {
 
@@ -43,25 +46,20 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The C library's string-to-long in base 10: leading blanks, a sign, the leading digits, 0 when
-// there are none; saturated to the range of a 32-bit long.
+// Numbers are read by the C library itself, in the C locale whatever the program's locale is: the
+// instrument's number texts use the rules of strtod and strtol exactly ("1e400" is infinity, "0x10"
+// is 16 for strtod, "--5" is 0, conversion stops where the number ends, 0 when there is none).
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+// The C library's string-to-long in base 10, saturated to the range of the instrument's 32-bit
+// long.
 std::int64_t readLong(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > kLongMax + 1)
-            value = kLongMax + 1;
-    }
-    value = negative ? -value : value;
-    return std::clamp(value, kLongMin, kLongMax);
+    const std::string terminated(text);
+    const long value = strtol_l(terminated.c_str(), nullptr, 10, cLocale());
+    return std::clamp<std::int64_t>(value, kLongMin, kLongMax);
 }
 
 // The checksum text after the "*": read as "0x" + text with base 16, so only the leading
@@ -83,17 +81,12 @@ std::int64_t readChecksum(std::string_view text) {
     return value;
 }
 
-// A decimal number whose separator may be "," or "." (both mean the decimal point), converted
-// like the C library's string-to-double: conversion stops where the number ends, 0 when none.
+// A decimal number whose separator may be "," or "." (both mean the decimal point), converted by
+// the C library's string-to-double.
 double readDecimal(std::string_view text) {
-    char buffer[128];
-    std::size_t length = 0;
-    for (const char c : trimmed(text)) {
-        if (static_cast<unsigned char>(c) >= 0x80 || length == sizeof buffer)
-            break;
-        buffer[length++] = (c == ',') ? '.' : c;
-    }
-    return CDecimalFormat::ParseCNumber(std::string_view(buffer, length));
+    std::string terminated(text);
+    std::replace(terminated.begin(), terminated.end(), ',', '.');
+    return strtod_l(terminated.c_str(), nullptr, cLocale());
 }
 
 // Rate fields: empty = absent (-1), "OL" = overload (-2).
