@@ -118,16 +118,15 @@ struct NumberFields {
     std::string_view longitude;
 };
 
-// Keeps an attachment name only when its file is on the instrument; answers the file's path.
+// Keeps an attachment name only when its file (or folder) is on the instrument, in today's layout or
+// as the log writes it; answers its path.
 QString keptAttachment(ShortText &name, const QString &root, QChar code, AttachmentKind kind,
                        const QString &spectrumName) {
     if (name.isEmpty())
         return {};
-    QString path = AttachmentPath(root, code, kind, name.text(), spectrumName);
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    QString path = FindAttachment(root, code, kind, name.text(), spectrumName);
+    if (path.isEmpty())
         name.clear();
-        return {};
-    }
     return path;
 }
 

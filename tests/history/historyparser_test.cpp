@@ -301,10 +301,15 @@ TEST(DayLogFile, DemoDaysReadAsTheInstrumentWroteThem) {
 TEST(DayLogFile, AttachmentNamesAreKeptOnlyWhenTheirFileExists) {
     kr3950::test::TempInstrument instrument;
     instrument.WriteFile("HISTORY/EVENTS/SP1.xml", "x");
+    instrument.WriteFile("HISTORY/EVENTS/SP1", "x");
     instrument.WriteFile("HISTORY/EVENTS/SN1.wav", "x");
     instrument.WriteFile("SPECTRUM/SP2.xml", "x");
     instrument.WriteFile("SPECTRUM/SP2/IM2.bmp", "x");
-    instrument.WriteFile("HISTORY/EVENTS/SP2", "no extension: not the attachment");
+    // Logs that carry the names as they stand: a file with its extension, a folder, a file without one.
+    instrument.WriteFile("HISTORY/EVENTS/SPEC1.XML", "x");
+    instrument.WriteFile("HISTORY/EVENTS/FOLDER4/IM.bmp", "x");
+    instrument.WriteFile("HISTORY/EVENTS/SP2", "x");
+    instrument.WriteFile("SPECTRUM/SPEC3.XML", "x");
     struct Case {
         const char *what;
         std::string line;
@@ -322,8 +327,24 @@ TEST(DayLogFile, AttachmentNamesAreKeptOnlyWhenTheirFileExists) {
          withChecksum("08:00:00,G,1,2,,,,,SP9,SP1,SN9,IM9"),
          {"", "SP1", "", ""},
          {events + "SP1.xml", "", ""}},
-        {"extension-less file does not count",
+        {"names as written: file with extension, folder",
+         withChecksum("08:00:00,A,1,2,,,,,SPEC1.XML,,,FOLDER4"),
+         {"SPEC1.XML", "", "", "FOLDER4"},
+         {events + "SPEC1.XML", "", events + "FOLDER4"}},
+        {"name as written without extension",
          withChecksum("08:00:00,A,1,2,,,,,SP2,,,"),
+         {"SP2", "", "", ""},
+         {events + "SP2", "", ""}},
+        {"spectrum-saved event, name as written",
+         withChecksum("08:00:00,U,1,2,,,,,SPEC3.XML,,,"),
+         {"SPEC3.XML", "", "", ""},
+         {spectra + "SPEC3.XML", "", ""}},
+        {"today's layout wins over the name as written",
+         withChecksum("08:00:00,G,1,2,,,,,SP1,,,"),
+         {"SP1", "", "", ""},
+         {events + "SP1.xml", "", ""}},
+        {"the folders themselves and other folders are no attachments",
+         withChecksum("08:00:00,G,1,2,,,,,.,..,../SP1,FOLDER4/IM"),
          {"", "", "", ""},
          {"", "", ""}},
         {"spectrum-saved event",
