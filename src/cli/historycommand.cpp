@@ -15,6 +15,26 @@ namespace kr3950::cli {
 namespace {
 
 constexpr int kIncorrectPasswordText = 140;
+
+constexpr const char *kHistoryHelp =
+    "usage: kr3950ctl history days\n"
+    "       kr3950ctl history show NAME [--filter N] [--gps] [--colour] [--attachments] [--units sv|r]\n"
+    "       kr3950ctl history clear [--spectra] [--password-stdin]\n"
+    "\n"
+    "days   lists the day files of the instrument: date, tab, file name.\n"
+    "show   prints the table rows of one day file (NAME as listed, any letter case).\n"
+    "       --filter N   the event classes shown, the sum of:\n"
+    "                      1  count-rate rows of gamma alarm and background events\n"
+    "                      2  alarms\n"
+    "                      4  background measurements\n"
+    "                      8  system events\n"
+    "                    default: every class but the count-rate rows (14; -2 means the same).\n"
+    "                    Events of unknown codes are always shown.\n"
+    "       --gps          longitude and latitude columns\n"
+    "       --colour       the text colour of each row\n"
+    "       --attachments  the paths of the event's spectrum, sound and image\n"
+    "clear  deletes the history (with --spectra the saved spectra first); asks for the program\n"
+    "       password on the terminal, or reads it from standard input with --password-stdin.\n";
 constexpr int kHistoryNotRemovedText = 179;
 
 // The dose-rate unit the history is shown in: --units when given. Without it the instrument's own
@@ -104,8 +124,9 @@ int runShow(CtlContext &context, CHistoryDocument &document, QStringList argumen
         return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
 
     context.config.showGpsInfo = options.gps ? 1 : 0;
-    if (!document.LoadDayFile(document.DayFilePath(name))) {
-        context.err << "kr3950ctl: cannot read " << document.DayFilePath(name) << '\n';
+    const QString path = document.FindDayFilePath(name);
+    if (!document.LoadDayFile(path)) {
+        context.err << "kr3950ctl: cannot read " << path << '\n';
         return kExitError;
     }
     document.SetFilter(options.filter);
@@ -143,6 +164,11 @@ int runClear(CtlContext &context, CHistoryDocument &document, QStringList argume
 // kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra]
 // [--password-stdin] [--units sv|r]
 int RunHistoryCommand(CtlContext &context, QStringList arguments) {
+    if (arguments.contains(QLatin1String("--help"))) {
+        context.out << kHistoryHelp;
+        return kExitOk;
+    }
+
     QString error;
     const std::optional<QString> units = TakeOption(arguments, QStringLiteral("--units"), error);
     if (!error.isEmpty())
@@ -154,18 +180,24 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     if (arguments.isEmpty())
         return UsageError(context, QStringLiteral("history takes days, show or clear"));
 
-    CHistoryDocument document(context.config, context.library);
     const QString action = arguments.takeFirst();
-    if (action == QLatin1String("days")) {
-        if (!arguments.isEmpty())
-            return UsageError(context, QStringLiteral("history days takes no arguments"));
-        return runDays(context, document);
+    if (action != QLatin1String("days") && action != QLatin1String("show") &&
+        action != QLatin1String("clear"))
+        return UsageError(context, QStringLiteral("unknown history command: ") + action);
+    if (action == QLatin1String("days") && !arguments.isEmpty())
+        return UsageError(context, QStringLiteral("history days takes no arguments"));
+
+    // A missing or unreadable instrument is an error, not an empty history.
+    CHistoryDocument document(context.config, context.library);
+    if (!document.InstrumentReadable()) {
+        context.err << "kr3950ctl: cannot read the instrument at " << context.config.instrumentRoot << '\n';
+        return kExitError;
     }
+    if (action == QLatin1String("days"))
+        return runDays(context, document);
     if (action == QLatin1String("show"))
         return runShow(context, document, arguments);
-    if (action == QLatin1String("clear"))
-        return runClear(context, document, arguments);
-    return UsageError(context, QStringLiteral("unknown history command: ") + action);
+    return runClear(context, document, arguments);
 }
 
 } // namespace kr3950::cli

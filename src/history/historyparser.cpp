@@ -7,6 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <clocale>
@@ -247,9 +251,23 @@ std::vector<HistoryRecord> CHistoryParser::ParseDayLog(std::string_view content,
 
 std::optional<std::vector<HistoryRecord>> CHistoryParser::LoadDayFile(const QString &path,
                                                                       const QString &instrumentRoot) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is a day file: opening a FIFO would wait for a writer, and a device such
+    // as /dev/zero never ends. The open itself does not wait (O_NONBLOCK), the type is checked on
+    // what was opened.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -281,9 +299,11 @@ std::vector<DayFileEntry> CHistoryParser::ScanDayFiles(const QString &historyFol
     std::vector<DayFileEntry> days;
     const QDir folder(historyFolderPath);
     const QStringList names =
-        folder.entryList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        folder.entryList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : names) {
-        if (std::optional<DayFileEntry> entry = DayFileEntryOfName(name))
+        std::optional<DayFileEntry> entry = DayFileEntryOfName(name);
+        // The listing's filter lets links to FIFOs and devices through; the link's target counts.
+        if (entry && QFileInfo(folder.filePath(name)).isFile())
             days.push_back(*entry);
     }
     const auto byDate = [](const DayFileEntry &a, const DayFileEntry &b) { return a.key() < b.key(); };

@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -169,4 +170,59 @@ TEST_F(HistoryCommandTest, ClearAsksForThePasswordOnATerminalWithoutEcho) {
     ASSERT_EQ(tcgetattr(terminal, &settings), 0);
     EXPECT_TRUE(settings.c_lflag & ECHO) << "terminal left without echo";
     close(terminal);
+}
+
+// A FIFO would make the read wait for a writer for ever, a link to /dev/zero would never end.
+TEST_F(HistoryCommandTest, OnlyRegularDayFilesAreListedAndRead) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(root + "HISTORY/05MAR10.LOG").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", root + "HISTORY/06MAR10.LOG"));
+    const CtlResult days = ctl.Run({"history", "days"}, root, 10000);
+    EXPECT_EQ(days.exitCode, 0) << days.err.toStdString();
+    EXPECT_FALSE(days.out.contains("05MAR10.LOG") || days.out.contains("06MAR10.LOG"))
+        << days.out.toStdString();
+    EXPECT_TRUE(days.out.contains("02JAN10.LOG"));
+    for (const char *name : {"05MAR10.LOG", "06MAR10.LOG"}) {
+        const CtlResult show = ctl.Run({"history", "show", name}, root, 10000);
+        EXPECT_EQ(show.exitCode, 1) << name;
+        EXPECT_TRUE(show.err.startsWith("kr3950ctl: cannot read")) << show.err.toStdString();
+    }
+}
+
+TEST_F(HistoryCommandTest, AMissingOrUnreadableInstrumentIsAnError) {
+    instrument.WriteFile("plain-file", "not a folder");
+    QStringList roots{root + "no-such-folder", root + "plain-file"};
+    QFile::Permissions history = QFile::permissions(root + "HISTORY");
+    if (geteuid() != 0) { // the superuser reads a folder whatever its permissions
+        QFile::setPermissions(root + "HISTORY", QFile::WriteOwner);
+        roots << root;
+    }
+    for (const QString &bad : roots) {
+        for (const QStringList &arguments :
+             {QStringList{"history", "days"}, QStringList{"history", "show", "02JAN10.LOG"}}) {
+            const CtlResult result = ctl.Run(arguments, bad);
+            EXPECT_EQ(result.exitCode, 1) << bad.toStdString() << " " << arguments.join(' ').toStdString();
+            EXPECT_TRUE(result.err.startsWith("kr3950ctl: cannot read the instrument at "))
+                << result.err.toStdString();
+        }
+    }
+    QFile::setPermissions(root + "HISTORY", history);
+}
+
+TEST_F(HistoryCommandTest, DayNamesMatchInAnyLetterCase) {
+    const CtlResult exact = run({"history", "show", "02JAN10.LOG", "--filter", "15"});
+    ASSERT_EQ(exact.exitCode, 0) << exact.err.toStdString();
+    ASSERT_FALSE(exact.out.isEmpty());
+    for (const char *name : {"02jan10.log", "02Jan10.Log"}) {
+        const CtlResult other = run({"history", "show", name, "--filter", "15"});
+        EXPECT_EQ(other.exitCode, 0) << name << ": " << other.err.toStdString();
+        EXPECT_EQ(other.out, exact.out) << name;
+    }
+}
+
+TEST_F(HistoryCommandTest, HelpExplainsTheFilterBits) {
+    const CtlResult result = ctl.Run({"history", "show", "--help"}, root + "no-such-folder");
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char *line :
+         {"--filter N", "1  count-rate rows", "2  alarms", "4  background", "8  system", "--password-stdin"})
+        EXPECT_TRUE(result.out.contains(line)) << line << "\n" << result.out.toStdString();
 }
