@@ -35,6 +35,7 @@ constexpr const char *kHistoryHelp =
     "       --attachments  the paths of the event's spectrum, sound and image\n"
     "clear  deletes the history (with --spectra the saved spectra first); asks for the program\n"
     "       password on the terminal, or reads it from standard input with --password-stdin.\n";
+
 constexpr int kHistoryNotRemovedText = 179;
 
 // The dose-rate unit the history is shown in: --units when given. Without it the instrument's own
