@@ -2,7 +2,9 @@
 
 #include "app/appconfig.h"
 #include "app/stringtable.h"
+#include "cli/passwordprompt.h"
 #include "history/historydocument.h"
+#include "maintenance/passwordrules.h"
 
 #include <QTime>
 
@@ -11,6 +13,28 @@
 namespace kr3950::cli {
 
 namespace {
+
+constexpr int kIncorrectPasswordText = 140;
+
+constexpr const char *kHistoryHelp =
+    "usage: kr3950ctl history days\n"
+    "       kr3950ctl history show NAME [--filter N] [--gps] [--colour] [--attachments] [--units sv|r]\n"
+    "       kr3950ctl history clear [--spectra] [--password-stdin]\n"
+    "\n"
+    "days   lists the day files of the instrument: date, tab, file name.\n"
+    "show   prints the table rows of one day file (NAME as listed, any letter case).\n"
+    "       --filter N   the event classes shown, the sum of:\n"
+    "                      1  count-rate rows of gamma alarm and background events\n"
+    "                      2  alarms\n"
+    "                      4  background measurements\n"
+    "                      8  system events\n"
+    "                    default: every class but the count-rate rows (14; -2 means the same).\n"
+    "                    Events of unknown codes are always shown.\n"
+    "       --gps          longitude and latitude columns\n"
+    "       --colour       the text colour of each row\n"
+    "       --attachments  the paths of the event's spectrum, sound and image\n"
+    "clear  deletes the history (with --spectra the saved spectra first); asks for the program\n"
+    "       password on the terminal, or reads it from standard input with --password-stdin.\n";
 
 constexpr int kHistoryNotRemovedText = 179;
 
@@ -101,8 +125,9 @@ int runShow(CtlContext &context, CHistoryDocument &document, QStringList argumen
         return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
 
     context.config.showGpsInfo = options.gps ? 1 : 0;
-    if (!document.LoadDayFile(document.DayFilePath(name))) {
-        context.err << "kr3950ctl: cannot read " << document.DayFilePath(name) << '\n';
+    const QString path = document.FindDayFilePath(name);
+    if (!document.LoadDayFile(path)) {
+        context.err << "kr3950ctl: cannot read " << path << '\n';
         return kExitError;
     }
     document.SetFilter(options.filter);
@@ -113,8 +138,21 @@ int runShow(CtlContext &context, CHistoryDocument &document, QStringList argumen
 
 int runClear(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
     const bool spectra = TakeSwitch(arguments, QStringLiteral("--spectra"));
+    const bool passwordOnStdin = TakeSwitch(arguments, QStringLiteral("--password-stdin"));
     if (!arguments.isEmpty())
-        return UsageError(context, QStringLiteral("history clear takes only --spectra"));
+        return UsageError(context, QStringLiteral("history clear takes only --spectra and --password-stdin"));
+    // Clearing is guarded by the program password, as in the program.
+    const std::optional<QString> password =
+        ReadPassword(passwordOnStdin ? PasswordSource::StandardIn : PasswordSource::Terminal, context.err);
+    if (!password) {
+        return UsageError(context,
+                          QStringLiteral("history clear needs the program password: type it on a "
+                                         "terminal or give it on standard input with --password-stdin"));
+    }
+    if (!PasswordRules::Matches(*password, context.config.passwordHash)) {
+        context.err << Text(kIncorrectPasswordText) << '\n';
+        return kExitError;
+    }
     if (!document.ClearHistory(spectra)) {
         context.err << Text(kHistoryNotRemovedText) << '\n';
         return kExitError;
@@ -125,8 +163,13 @@ int runClear(CtlContext &context, CHistoryDocument &document, QStringList argume
 } // namespace
 
 // kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra]
-// [--units sv|r]
+// [--password-stdin] [--units sv|r]
 int RunHistoryCommand(CtlContext &context, QStringList arguments) {
+    if (arguments.contains(QLatin1String("--help"))) {
+        context.out << kHistoryHelp;
+        return kExitOk;
+    }
+
     QString error;
     const std::optional<QString> units = TakeOption(arguments, QStringLiteral("--units"), error);
     if (!error.isEmpty())
@@ -138,18 +181,24 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     if (arguments.isEmpty())
         return UsageError(context, QStringLiteral("history takes days, show or clear"));
 
-    CHistoryDocument document(context.config, context.library);
     const QString action = arguments.takeFirst();
-    if (action == QLatin1String("days")) {
-        if (!arguments.isEmpty())
-            return UsageError(context, QStringLiteral("history days takes no arguments"));
-        return runDays(context, document);
+    if (action != QLatin1String("days") && action != QLatin1String("show") &&
+        action != QLatin1String("clear"))
+        return UsageError(context, QStringLiteral("unknown history command: ") + action);
+    if (action == QLatin1String("days") && !arguments.isEmpty())
+        return UsageError(context, QStringLiteral("history days takes no arguments"));
+
+    // A missing or unreadable instrument is an error, not an empty history.
+    CHistoryDocument document(context.config, context.library);
+    if (!document.InstrumentReadable()) {
+        context.err << "kr3950ctl: cannot read the instrument at " << context.config.instrumentRoot << '\n';
+        return kExitError;
     }
+    if (action == QLatin1String("days"))
+        return runDays(context, document);
     if (action == QLatin1String("show"))
         return runShow(context, document, arguments);
-    if (action == QLatin1String("clear"))
-        return runClear(context, document, arguments);
-    return UsageError(context, QStringLiteral("unknown history command: ") + action);
+    return runClear(context, document, arguments);
 }
 
 } // namespace kr3950::cli

@@ -66,6 +66,8 @@ int runRead(CtlContext &context, const QStringList &arguments) {
     InstrumentSettings settings;
     const int result = ReadInstrumentSettings(settings, context.config, context.library);
     printReadResult(context, result, settings);
+    if (result != 0)
+        context.err << Text(kSettingsNotReadMessage).arg(SettingsFileName(result)) << '\n';
     return result == 0 ? kExitOk : kExitError;
 }
 
@@ -80,8 +82,12 @@ int runWrite(CtlContext &context, QStringList arguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const std::optional<int> index =
             equals < 0 ? std::nullopt : FindSettingsItemByName(QStringView(argument).left(equals));
-        if (!index)
-            return UsageError(context, QStringLiteral("unknown settings item: ") + argument.left(equals));
+        if (!index) {
+            return UsageError(context, QStringLiteral("unknown settings item: ") + argument.left(equals) +
+                                           QStringLiteral(" (items are written FILE.XML:Path=value, e.g. "
+                                                          "SETTINGS.XML:InstrumentInformation/Owner=Name; "
+                                                          "settings read lists every item)"));
+        }
         if (!IsItemWritten(SettingsItemTable()[*index], context.config.technologicalMode != 0))
             return UsageError(context, QStringLiteral("not written in this mode: ") + argument.left(equals));
         assignments.emplace_back(*index, argument.mid(equals + 1));
@@ -92,6 +98,16 @@ int runWrite(CtlContext &context, QStringList arguments) {
     if (failedFile != 0) {
         context.err << Text(kSettingsNotReadMessage).arg(SettingsFileName(failedFile)) << '\n';
         return kExitError;
+    }
+    // A detector file that this model does not have would be skipped silently by the write.
+    const int modelFiles = kSettingsXmlBit | context.config.detectorFlags;
+    for (const auto &[index, value] : assignments) {
+        const int fileBit = SettingsItemTable()[index].fileBit;
+        if ((fileBit & modelFiles) == 0) {
+            return UsageError(context, context.config.instrumentModel + QStringLiteral(" has no ") +
+                                           SettingsFileName(fileBit) + QStringLiteral(": ") +
+                                           SettingsItemName(index));
+        }
     }
     for (const auto &[index, value] : assignments) {
         settings.item(index).value = value;

@@ -6,6 +6,7 @@
 #include "history/clearfolder.h"
 #include "instrument/kr3950library.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace kr3950 {
@@ -52,6 +53,30 @@ bool CHistoryDocument::LoadDay(std::size_t dayIndex) {
 
 QString CHistoryDocument::DayFilePath(const QString &name) const {
     return config_.instrumentRoot + config_.historyFolder + name;
+}
+
+QString CHistoryDocument::FindDayFilePath(const QString &name) const {
+    const QString exact = DayFilePath(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    const QStringList names = QDir(config_.instrumentRoot + config_.historyFolder)
+                                  .entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &entry : names) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return DayFilePath(entry);
+    }
+    return exact;
+}
+
+bool CHistoryDocument::InstrumentReadable() const {
+    const auto listable = [](const QString &path) {
+        const QFileInfo info(path);
+        return info.isDir() && info.isReadable() && info.isExecutable();
+    };
+    if (config_.instrumentRoot.isEmpty() || !listable(config_.instrumentRoot))
+        return false;
+    const QString history = config_.instrumentRoot + config_.historyFolder;
+    return !QFileInfo::exists(history) || listable(history);
 }
 
 void CHistoryDocument::SetFilter(int filter) {

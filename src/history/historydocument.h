@@ -47,6 +47,12 @@ public:
     bool LoadDay(std::size_t dayIndex);
     // HISTORY/<name> on the instrument.
     QString DayFilePath(const QString &name) const;
+    // The day file of that name in HISTORY/, matched in any letter case as the instrument's volume
+    // does (the entry of exactly that name first, else the first in name order); DayFilePath(name)
+    // when there is none.
+    QString FindDayFilePath(const QString &name) const;
+    // The instrument root is a folder that can be listed, and so is HISTORY/ when it is there.
+    bool InstrumentReadable() const;
 
     // The filter dialog's OK: the new value, hint 1.
     void SetFilter(int filter);

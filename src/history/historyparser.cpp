@@ -7,10 +7,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <charconv>
 #include <climits>
+#include <clocale>
 #include <cstdint>
+#include <cstdlib>
+#include <locale.h>
+#include <string>
 
 namespace kr3950 {
 
@@ -43,25 +50,20 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// The C library's string-to-long in base 10: leading blanks, a sign, the leading digits, 0 when
-// there are none; saturated to the range of a 32-bit long.
+// Numbers are read by the C library itself, in the C locale whatever the program's locale is: the
+// instrument's number texts use the rules of strtod and strtol exactly ("1e400" is infinity, "0x10"
+// is 16 for strtod, "--5" is 0, conversion stops where the number ends, 0 when there is none).
+locale_t cLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return locale;
+}
+
+// The C library's string-to-long in base 10, saturated to the range of the instrument's 32-bit
+// long.
 std::int64_t readLong(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > kLongMax + 1)
-            value = kLongMax + 1;
-    }
-    value = negative ? -value : value;
-    return std::clamp(value, kLongMin, kLongMax);
+    const std::string terminated(text);
+    const long value = strtol_l(terminated.c_str(), nullptr, 10, cLocale());
+    return std::clamp<std::int64_t>(value, kLongMin, kLongMax);
 }
 
 // The checksum text after the "*": read as "0x" + text with base 16, so only the leading
@@ -83,17 +85,12 @@ std::int64_t readChecksum(std::string_view text) {
     return value;
 }
 
-// A decimal number whose separator may be "," or "." (both mean the decimal point), converted
-// like the C library's string-to-double: conversion stops where the number ends, 0 when none.
+// A decimal number whose separator may be "," or "." (both mean the decimal point), converted by
+// the C library's string-to-double.
 double readDecimal(std::string_view text) {
-    char buffer[128];
-    std::size_t length = 0;
-    for (const char c : trimmed(text)) {
-        if (static_cast<unsigned char>(c) >= 0x80 || length == sizeof buffer)
-            break;
-        buffer[length++] = (c == ',') ? '.' : c;
-    }
-    return CDecimalFormat::ParseCNumber(std::string_view(buffer, length));
+    std::string terminated(text);
+    std::replace(terminated.begin(), terminated.end(), ',', '.');
+    return strtod_l(terminated.c_str(), nullptr, cLocale());
 }
 
 // Rate fields: empty = absent (-1), "OL" = overload (-2).
@@ -125,16 +122,15 @@ struct NumberFields {
     std::string_view longitude;
 };
 
-// Keeps an attachment name only when its file is on the instrument; answers the file's path.
+// Keeps an attachment name only when its file (or folder) is on the instrument, in today's layout or
+// as the log writes it; answers its path.
 QString keptAttachment(ShortText &name, const QString &root, QChar code, AttachmentKind kind,
                        const QString &spectrumName) {
     if (name.isEmpty())
         return {};
-    QString path = AttachmentPath(root, code, kind, name.text(), spectrumName);
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    QString path = FindAttachment(root, code, kind, name.text(), spectrumName);
+    if (path.isEmpty())
         name.clear();
-        return {};
-    }
     return path;
 }
 
@@ -255,9 +251,23 @@ std::vector<HistoryRecord> CHistoryParser::ParseDayLog(std::string_view content,
 
 std::optional<std::vector<HistoryRecord>> CHistoryParser::LoadDayFile(const QString &path,
                                                                       const QString &instrumentRoot) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is a day file: opening a FIFO would wait for a writer, and a device such
+    // as /dev/zero never ends. The open itself does not wait (O_NONBLOCK), the type is checked on
+    // what was opened.
+    const int descriptor =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
         return std::nullopt;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    QFile file;
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return std::nullopt;
+    }
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
@@ -289,9 +299,11 @@ std::vector<DayFileEntry> CHistoryParser::ScanDayFiles(const QString &historyFol
     std::vector<DayFileEntry> days;
     const QDir folder(historyFolderPath);
     const QStringList names =
-        folder.entryList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        folder.entryList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QString &name : names) {
-        if (std::optional<DayFileEntry> entry = DayFileEntryOfName(name))
+        std::optional<DayFileEntry> entry = DayFileEntryOfName(name);
+        // The listing's filter lets links to FIFOs and devices through; the link's target counts.
+        if (entry && QFileInfo(folder.filePath(name)).isFile())
             days.push_back(*entry);
     }
     const auto byDate = [](const DayFileEntry &a, const DayFileEntry &b) { return a.key() < b.key(); };

@@ -23,14 +23,14 @@ namespace kr3950 {
 class CHistoryParser : public CDecimalFormat {
 public:
     // The day list of a HISTORY folder: ascending by date, equal dates in listing order (name
-    // order). Names that do not have the day file form are left out; a missing folder gives an
-    // empty list.
+    // order). Names that do not have the day file form, and entries that are no regular files
+    // (FIFOs, devices, links to them), are left out; a missing folder gives an empty list.
     static std::vector<DayFileEntry> ScanDayFiles(const QString &historyFolderPath);
     // The entry a file name stands for, or nullopt when the name is not a day file name.
     static std::optional<DayFileEntry> DayFileEntryOfName(const QString &fileName);
 
     // The records of one day file, ascending by time of day, equal times in file order. Malformed
-    // lines are skipped. nullopt when the file is missing or cannot be read.
+    // lines are skipped. nullopt when the file is missing, is no regular file, or cannot be read.
     static std::optional<std::vector<HistoryRecord>> LoadDayFile(const QString &path,
                                                                  const QString &instrumentRoot);
     // The records of a day file's content (the same rules as LoadDayFile).

@@ -98,13 +98,15 @@ void CKR3950Doc::OnInstrumentSettings(QWidget *dialogParent) {
 }
 
 void CKR3950Doc::OnClearHistory(QWidget *dialogParent) {
-    if (!ShowNumberedMessage(dialogParent, kDeleteHistoryQuestion, MessageKind::Question))
+    if (AskNumberedQuestion(dialogParent, kDeleteHistoryQuestion) != QuestionAnswer::Yes)
         return;
     if (!AskPassword(dialogParent))
         return;
-    const bool clearSpectra =
-        ShowNumberedMessage(dialogParent, kDeleteSpectraQuestion, MessageKind::Question);
-    if (!ClearHistory(clearSpectra))
+    // Escape at the spectra question backs out of the whole command: nothing is deleted.
+    const QuestionAnswer clearSpectra = AskNumberedQuestion(dialogParent, kDeleteSpectraQuestion);
+    if (clearSpectra == QuestionAnswer::Cancelled)
+        return;
+    if (!ClearHistory(clearSpectra == QuestionAnswer::Yes))
         ShowNumberedMessage(dialogParent, kHistoryNotRemoved, MessageKind::Error);
 }
 

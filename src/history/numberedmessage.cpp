@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kr3950 {
 
@@ -25,18 +26,40 @@ QMessageBox::Icon iconOf(MessageKind kind) {
     return QMessageBox::NoIcon;
 }
 
-} // namespace
-
-bool ShowNumberedMessage(QWidget *parent, int id, MessageKind kind, const QStringList &arguments) {
+QString messageText(int id, const QStringList &arguments) {
     QString text = Text(id);
     for (const QString &argument : arguments)
         text = text.arg(argument);
+    return text;
+}
+
+} // namespace
+
+bool ShowNumberedMessage(QWidget *parent, int id, MessageKind kind, const QStringList &arguments) {
+    const QString text = messageText(id, arguments);
     const QMessageBox::StandardButtons buttons =
         kind == MessageKind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(iconOf(kind), Text(kApplicationTitle), text, buttons, parent);
     box.setObjectName(QStringLiteral("message%1").arg(id));
     const int answer = box.exec();
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+QuestionAnswer AskNumberedQuestion(QWidget *parent, int id, const QStringList &arguments) {
+    QMessageBox box(iconOf(MessageKind::Question), Text(kApplicationTitle), messageText(id, arguments),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("message%1").arg(id));
+    // Without an escape button of its own the box takes No for Escape and for its close button;
+    // a hidden one keeps them apart from a real No.
+    QPushButton *escape = box.addButton(QMessageBox::Cancel);
+    escape->hide();
+    box.setEscapeButton(escape);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Yes))
+        return QuestionAnswer::Yes;
+    if (box.clickedButton() == box.button(QMessageBox::No))
+        return QuestionAnswer::No;
+    return QuestionAnswer::Cancelled;
 }
 
 void ShowNotAvailableYet(QWidget *parent) {

@@ -14,6 +14,13 @@ enum class MessageKind { Error, Question, Information, Plain };
 // is named "message<id>". Answers true for Yes (questions) or OK.
 bool ShowNumberedMessage(QWidget *parent, int id, MessageKind kind, const QStringList &arguments = {});
 
+// The answer to a Yes/No question. Escape or closing the box is neither Yes nor No: the user
+// backed out of the whole command.
+enum class QuestionAnswer { Yes, No, Cancelled };
+
+// Asks question `id` of the string table (Yes/No, warning icon, box named "message<id>").
+QuestionAnswer AskNumberedQuestion(QWidget *parent, int id, const QStringList &arguments = {});
+
 // The message of a command whose window comes with a later version of the program. The box is
 // named "messageNotAvailable".
 void ShowNotAvailableYet(QWidget *parent);

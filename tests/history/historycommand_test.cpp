@@ -1,3 +1,4 @@
+#include "app/programsettings.h"
 #include "support/ctlrunner.h"
 #include "support/qtprinters.h"
 #include "support/tempinstrument.h"
@@ -7,6 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +32,11 @@ protected:
     }
 
     CtlResult run(const QStringList &arguments) { return ctl.Run(arguments, root); }
+    // history clear with the program's password on standard input.
+    CtlResult clear(const QStringList &arguments) {
+        return ctl.RunWithInput(QStringList{"history", "clear", "--password-stdin"} + arguments,
+                                QByteArray(kr3950::kDefaultPassword) + '\n', root);
+    }
 
     CtlRunner ctl{KR3950CTL_PATH};
     TempInstrument instrument;
@@ -72,7 +84,7 @@ TEST_F(HistoryCommandTest, ClearFollowsTheWriteAccessAndBadInputIsRefused) {
     ASSERT_TRUE(control.open(QIODevice::WriteOnly));
     control.write("[instrument]\nwriteAccess=0\n");
     control.close();
-    CtlResult result = run({"history", "clear", "--spectra"});
+    CtlResult result = clear({"--spectra"});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(
         result.err.trimmed(),
@@ -82,7 +94,7 @@ TEST_F(HistoryCommandTest, ClearFollowsTheWriteAccessAndBadInputIsRefused) {
     ASSERT_TRUE(control.open(QIODevice::WriteOnly));
     control.write("[instrument]\nwriteAccess=1\n");
     control.close();
-    result = run({"history", "clear"});
+    result = clear({});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(QDir(root + "HISTORY").entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(QDir(root + "HISTORY/EVENTS").exists());
@@ -95,4 +107,122 @@ TEST_F(HistoryCommandTest, ClearFollowsTheWriteAccessAndBadInputIsRefused) {
                                    QStringList{"history", "show", "X.LOG", "--filter", "many"},
                                    QStringList{"history", "days", "--units", "k"}})
         EXPECT_EQ(run(bad).exitCode, 2) << bad.join(' ').toStdString();
+}
+
+TEST_F(HistoryCommandTest, ClearNeedsTheProgramPassword) {
+    struct Case {
+        const char *name;
+        bool onStdin;      // --password-stdin
+        const char *input; // standard input; nullptr leaves it open and empty, not a terminal
+        int exitCode;
+        const char *error; // the start of standard error
+    };
+    const Case cases[] = {
+        {"no terminal, no option", false, nullptr, 2, "kr3950ctl: history clear needs the program password"},
+        {"option, input ends at once", true, "", 2, "kr3950ctl: history clear needs the program password"},
+        {"wrong password", true, "11\n", 1, "ERROR! Incorrect password!\n"},
+        {"only blanks", true, "  \n", 1, "ERROR! Incorrect password!\n"},
+        {"right password with blanks and CR LF", true, " 1 \r\nmore\n", 0, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList arguments = c.onStdin
+                                          ? QStringList{"history", "clear", "--spectra", "--password-stdin"}
+                                          : QStringList{"history", "clear", "--spectra"};
+        const CtlResult result =
+            c.input == nullptr ? run(arguments) : ctl.RunWithInput(arguments, c.input, root);
+        EXPECT_EQ(result.exitCode, c.exitCode);
+        EXPECT_TRUE(*c.error == 0 ? result.err.isEmpty() : result.err.startsWith(c.error))
+            << result.err.toStdString();
+        EXPECT_EQ(QFile::exists(root + "HISTORY/02JAN10.LOG"), c.exitCode != 0);
+        EXPECT_EQ(QFile::exists(root + "SPECTRUM/BKG_OFFICE.xml"), c.exitCode != 0);
+    }
+}
+
+// On a terminal the password is asked for and typed without echo; the terminal gets its echo back.
+TEST_F(HistoryCommandTest, ClearAsksForThePasswordOnATerminalWithoutEcho) {
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    QProcess process;
+    process.setStandardInputFile(QString::fromLocal8Bit(ptsname(terminal)));
+    process.start(ctl.program(), {"--root", root, "history", "clear"});
+    ASSERT_TRUE(process.waitForStarted());
+    process.setReadChannel(QProcess::StandardError);
+    QByteArray prompt;
+    while (!prompt.contains("Enter Password:") && process.waitForReadyRead(5000))
+        prompt += process.readAllStandardError();
+    ASSERT_TRUE(prompt.contains("Enter Password:")) << prompt.toStdString();
+    termios settings{};
+    ASSERT_EQ(tcgetattr(terminal, &settings), 0);
+    EXPECT_FALSE(settings.c_lflag & ECHO);
+    ASSERT_EQ(write(terminal, "1\n", 2), 2);
+    ASSERT_TRUE(process.waitForFinished(5000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFile::exists(root + "HISTORY/02JAN10.LOG"));
+
+    // Nothing came back on the terminal: the password was not echoed.
+    const int flags = fcntl(terminal, F_GETFL);
+    fcntl(terminal, F_SETFL, flags | O_NONBLOCK);
+    char screen[64];
+    EXPECT_LE(read(terminal, screen, sizeof screen), 0);
+    ASSERT_EQ(tcgetattr(terminal, &settings), 0);
+    EXPECT_TRUE(settings.c_lflag & ECHO) << "terminal left without echo";
+    close(terminal);
+}
+
+// A FIFO would make the read wait for a writer for ever, a link to /dev/zero would never end.
+TEST_F(HistoryCommandTest, OnlyRegularDayFilesAreListedAndRead) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(root + "HISTORY/05MAR10.LOG").constData(), 0644), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", root + "HISTORY/06MAR10.LOG"));
+    const CtlResult days = ctl.Run({"history", "days"}, root, 10000);
+    EXPECT_EQ(days.exitCode, 0) << days.err.toStdString();
+    EXPECT_FALSE(days.out.contains("05MAR10.LOG") || days.out.contains("06MAR10.LOG"))
+        << days.out.toStdString();
+    EXPECT_TRUE(days.out.contains("02JAN10.LOG"));
+    for (const char *name : {"05MAR10.LOG", "06MAR10.LOG"}) {
+        const CtlResult show = ctl.Run({"history", "show", name}, root, 10000);
+        EXPECT_EQ(show.exitCode, 1) << name;
+        EXPECT_TRUE(show.err.startsWith("kr3950ctl: cannot read")) << show.err.toStdString();
+    }
+}
+
+TEST_F(HistoryCommandTest, AMissingOrUnreadableInstrumentIsAnError) {
+    instrument.WriteFile("plain-file", "not a folder");
+    QStringList roots{root + "no-such-folder", root + "plain-file"};
+    QFile::Permissions history = QFile::permissions(root + "HISTORY");
+    if (geteuid() != 0) { // the superuser reads a folder whatever its permissions
+        QFile::setPermissions(root + "HISTORY", QFile::WriteOwner);
+        roots << root;
+    }
+    for (const QString &bad : roots) {
+        for (const QStringList &arguments :
+             {QStringList{"history", "days"}, QStringList{"history", "show", "02JAN10.LOG"}}) {
+            const CtlResult result = ctl.Run(arguments, bad);
+            EXPECT_EQ(result.exitCode, 1) << bad.toStdString() << " " << arguments.join(' ').toStdString();
+            EXPECT_TRUE(result.err.startsWith("kr3950ctl: cannot read the instrument at "))
+                << result.err.toStdString();
+        }
+    }
+    QFile::setPermissions(root + "HISTORY", history);
+}
+
+TEST_F(HistoryCommandTest, DayNamesMatchInAnyLetterCase) {
+    const CtlResult exact = run({"history", "show", "02JAN10.LOG", "--filter", "15"});
+    ASSERT_EQ(exact.exitCode, 0) << exact.err.toStdString();
+    ASSERT_FALSE(exact.out.isEmpty());
+    for (const char *name : {"02jan10.log", "02Jan10.Log"}) {
+        const CtlResult other = run({"history", "show", name, "--filter", "15"});
+        EXPECT_EQ(other.exitCode, 0) << name << ": " << other.err.toStdString();
+        EXPECT_EQ(other.out, exact.out) << name;
+    }
+}
+
+TEST_F(HistoryCommandTest, HelpExplainsTheFilterBits) {
+    const CtlResult result = ctl.Run({"history", "show", "--help"}, root + "no-such-folder");
+    EXPECT_EQ(result.exitCode, 0);
+    for (const char *line :
+         {"--filter N", "1  count-rate rows", "2  alarms", "4  background", "8  system", "--password-stdin"})
+        EXPECT_TRUE(result.out.contains(line)) << line << "\n" << result.out.toStdString();
 }

@@ -12,6 +12,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
 #include <string>
 
 using namespace kr3950;
@@ -178,6 +183,79 @@ TEST(DayLogLines, DecimalCommaAndPointReadAlikeInEveryLanguage) {
     }
 }
 
+// The number fields follow the C library's strtod (dose, neutron rate, coordinates) and strtol
+// (count rate, within the instrument's 32-bit long) to the letter; the table is checked against the
+// library itself in the C locale.
+TEST(DayLogLines, NumberFieldsReadExactlyLikeStrtodAndStrtol) {
+    const char *const texts[] = {
+        "1e400",
+        "-1e400",
+        "1e-400",
+        "4.9e-324",
+        "--5",
+        "+-5",
+        "0x10",
+        "0X1p4",
+        "0x1.8p1",
+        "0x",
+        "inf",
+        "-Infinity",
+        "nan",
+        "nan(1)",
+        "+.5",
+        ".",
+        "-",
+        "1e",
+        "1e+",
+        "2.5E+2x",
+        "12abc",
+        "1.5.6",
+        "00012",
+        "9e9",
+        "1_000",
+        "\x80"
+        "1",
+        "2147483648",
+        "-2147483649",
+        "9223372036854775808",
+        "-0",
+        "0.1e-2",
+    };
+    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    const auto sameDouble = [](double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; };
+    for (int language : {InterfaceLanguage::English, InterfaceLanguage::German}) {
+        const kr3950::test::LanguageScope guard(language);
+        for (const char *text : texts) {
+            const std::string t(text);
+            const std::optional<HistoryRecord> record = CHistoryParser::ParseLine(
+                withChecksum("08:00:00,G," + t + "," + t + "," + t + ",," + t + "," + t + ",,,,"), "/none/");
+            ASSERT_TRUE(record) << text;
+            const double expected = strtod_l(text, nullptr, cLocale);
+            const auto expectedLong = static_cast<std::int32_t>(
+                std::clamp<long>(strtol_l(text, nullptr, 10, cLocale), INT32_MIN, INT32_MAX));
+            EXPECT_PRED2(sameDouble, record->doseRate, expected) << text << " language " << language;
+            EXPECT_EQ(record->countRate, expectedLong) << text;
+            EXPECT_PRED2(sameDouble, record->neutronRate, expected) << text;
+            EXPECT_PRED2(sameDouble, record->latitude, expected) << text;
+            EXPECT_PRED2(sameDouble, record->longitude, expected) << text;
+        }
+    }
+    freelocale(cLocale);
+}
+
+// An overflowing dose must not read as zero: it shows the way the formatter shows infinity.
+TEST(DayLogLines, OverflowingDoseShowsAsInfinityNotZero) {
+    const std::optional<HistoryRecord> record =
+        CHistoryParser::ParseLine(withChecksum("08:00:00,G,1e400,5,1e999,,,,,,,"), "/none/");
+    ASSERT_TRUE(record);
+    for (bool sievert : {true, false}) {
+        const QString shown = CDecimalFormat::FormatDoseRate(record->doseRate, sievert);
+        EXPECT_EQ(shown, CDecimalFormat::FormatDoseRate(HUGE_VAL, sievert));
+        EXPECT_TRUE(shown.startsWith("inf")) << shown.toStdString();
+    }
+    EXPECT_TRUE(CDecimalFormat::FormatNeutronRate(record->neutronRate).startsWith("inf"));
+}
+
 TEST(DayLogLines, ShortFieldReaderLeavesTheLineOnFailure) {
     std::string_view line = " 0123456789AB ,rest";
     ShortText buffer;
@@ -223,10 +301,15 @@ TEST(DayLogFile, DemoDaysReadAsTheInstrumentWroteThem) {
 TEST(DayLogFile, AttachmentNamesAreKeptOnlyWhenTheirFileExists) {
     kr3950::test::TempInstrument instrument;
     instrument.WriteFile("HISTORY/EVENTS/SP1.xml", "x");
+    instrument.WriteFile("HISTORY/EVENTS/SP1", "x");
     instrument.WriteFile("HISTORY/EVENTS/SN1.wav", "x");
     instrument.WriteFile("SPECTRUM/SP2.xml", "x");
     instrument.WriteFile("SPECTRUM/SP2/IM2.bmp", "x");
-    instrument.WriteFile("HISTORY/EVENTS/SP2", "no extension: not the attachment");
+    // Logs that carry the names as they stand: a file with its extension, a folder, a file without one.
+    instrument.WriteFile("HISTORY/EVENTS/SPEC1.XML", "x");
+    instrument.WriteFile("HISTORY/EVENTS/FOLDER4/IM.bmp", "x");
+    instrument.WriteFile("HISTORY/EVENTS/SP2", "x");
+    instrument.WriteFile("SPECTRUM/SPEC3.XML", "x");
     struct Case {
         const char *what;
         std::string line;
@@ -244,8 +327,24 @@ TEST(DayLogFile, AttachmentNamesAreKeptOnlyWhenTheirFileExists) {
          withChecksum("08:00:00,G,1,2,,,,,SP9,SP1,SN9,IM9"),
          {"", "SP1", "", ""},
          {events + "SP1.xml", "", ""}},
-        {"extension-less file does not count",
+        {"names as written: file with extension, folder",
+         withChecksum("08:00:00,A,1,2,,,,,SPEC1.XML,,,FOLDER4"),
+         {"SPEC1.XML", "", "", "FOLDER4"},
+         {events + "SPEC1.XML", "", events + "FOLDER4"}},
+        {"name as written without extension",
          withChecksum("08:00:00,A,1,2,,,,,SP2,,,"),
+         {"SP2", "", "", ""},
+         {events + "SP2", "", ""}},
+        {"spectrum-saved event, name as written",
+         withChecksum("08:00:00,U,1,2,,,,,SPEC3.XML,,,"),
+         {"SPEC3.XML", "", "", ""},
+         {spectra + "SPEC3.XML", "", ""}},
+        {"today's layout wins over the name as written",
+         withChecksum("08:00:00,G,1,2,,,,,SP1,,,"),
+         {"SP1", "", "", ""},
+         {events + "SP1.xml", "", ""}},
+        {"the folders themselves and other folders are no attachments",
+         withChecksum("08:00:00,G,1,2,,,,,.,..,../SP1,FOLDER4/IM"),
          {"", "", "", ""},
          {"", "", ""}},
         {"spectrum-saved event",

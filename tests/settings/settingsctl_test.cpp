@@ -56,6 +56,9 @@ TEST_F(SettingsCtlTest, ReadFailureExitsOneWithTheLinesAllTheSame) {
     EXPECT_EQ(result.exitCode, 1);
     ASSERT_EQ(result.lines.size(), 10 + 224);
     EXPECT_EQ(result.lines[0], "result\t4");
+    // The failure names the file, in the program's message.
+    EXPECT_EQ(result.err.trimmed(), "ERROR! Instrument settings were not read (corrupted file name: "
+                                    "\"NEUTRON.XML\")! Check the device connection and repeat.");
 }
 
 TEST_F(SettingsCtlTest, WriteChangesTheNamedElement) {
@@ -78,6 +81,9 @@ TEST_F(SettingsCtlTest, WriteErrors) {
     const Case cases[] = {
         {"SETTINGS.XML:InstrumentInformation/Nobody=1", nullptr, false, 2, "unknown settings item"},
         {"Owner", nullptr, false, 2, "unknown settings item"},
+        {"Owner=Me", nullptr, false, 2, "FILE.XML:Path=value"},
+        // The demo is a gamma-neutron model: it has no GM.XML, and nothing may claim to write it.
+        {"GM.XML:DetectorParameters/HV=400", nullptr, true, 2, "KR3950GN has no GM.XML"},
         {"GAMMA.XML:DetectorParameters/Thresholds/T1=5", nullptr, false, 2, "not written in this mode"},
         {"SETTINGS.XML:InstrumentInformation/InstrumentModel=X", nullptr, true, 2,
          "not written in this mode"},

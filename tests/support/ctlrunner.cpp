@@ -17,12 +17,29 @@ CtlRunner::CtlRunner(const QString &builtCtl, const QString &folder)
     }
 }
 
-CtlResult CtlRunner::Run(const QStringList &arguments, const QString &root, int timeoutMs) const {
-    QProcess process;
-    process.start(ctl_, root.isEmpty() ? arguments : QStringList{QStringLiteral("--root"), root} + arguments);
+namespace {
+
+CtlResult finish(QProcess &process, int timeoutMs) {
     process.waitForFinished(timeoutMs);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+CtlResult CtlRunner::Run(const QStringList &arguments, const QString &root, int timeoutMs) const {
+    QProcess process;
+    process.start(ctl_, root.isEmpty() ? arguments : QStringList{QStringLiteral("--root"), root} + arguments);
+    return finish(process, timeoutMs);
+}
+
+CtlResult CtlRunner::RunWithInput(const QStringList &arguments, const QByteArray &input,
+                                  const QString &root) const {
+    QProcess process;
+    process.start(ctl_, root.isEmpty() ? arguments : QStringList{QStringLiteral("--root"), root} + arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    return finish(process, 30000);
 }
 
 } // namespace kr3950::test

@@ -28,6 +28,10 @@ public:
 
     // Runs the copy with the arguments; `root` non-empty puts "--root ROOT" in front.
     CtlResult Run(const QStringList &arguments, const QString &root = {}, int timeoutMs = 30000) const;
+    // The same with `input` on standard input, which then ends.
+    CtlResult RunWithInput(const QStringList &arguments, const QByteArray &input,
+                           const QString &root = {}) const;
+    QString program() const { return ctl_; }
 
 private:
     QTemporaryDir ownFolder_;

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QStandardPaths>
@@ -97,6 +98,17 @@ ModalDriver::Action ModalDriver::Reject() {
         else
             widget->close();
     };
+}
+
+ModalDriver::Action ModalDriver::PressEscape() {
+    return [](QWidget *widget) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+    };
+}
+
+ModalDriver::Action ModalDriver::CloseWindow() {
+    return [](QWidget *widget) { widget->close(); };
 }
 
 bool WaitFor(const std::function<bool()> &condition, int timeoutMs) {

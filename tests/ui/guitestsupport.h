@@ -49,6 +49,9 @@ public:
     static Action Press(QMessageBox::StandardButton button);
     static Action EnterPassword(const QString &text);
     static Action Reject();
+    // The Escape key, and the window's close button, as the user gives them.
+    static Action PressEscape();
+    static Action CloseWindow();
 
 private:
     void Poll();

@@ -422,6 +422,28 @@ TEST_F(MainWindowTest, ClearHistoryFollowsTheAnswers) {
          true,
          true,
          {"message161", "dialog322", "message162"}},
+        // Escape or the close button at any question backs out of the whole command.
+        {"escape at the first question", {ModalDriver::PressEscape()}, "", false, false, {"message161"}},
+        {"escape at the spectra question",
+         {ModalDriver::Press(QMessageBox::Yes), ModalDriver::EnterPassword(kPassword),
+          ModalDriver::PressEscape()},
+         "",
+         false,
+         false,
+         {"message161", "dialog322", "message162"}},
+        {"spectra question closed",
+         {ModalDriver::Press(QMessageBox::Yes), ModalDriver::EnterPassword(kPassword),
+          ModalDriver::CloseWindow()},
+         "",
+         false,
+         false,
+         {"message161", "dialog322", "message162"}},
+        {"escape at the password",
+         {ModalDriver::Press(QMessageBox::Yes), ModalDriver::PressEscape()},
+         "",
+         false,
+         false,
+         {"message161", "dialog322"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
