@@ -14,8 +14,10 @@ void ComboParamModel::SetCurrent(int index) {
 }
 
 void ComboParamModel::Select(int index) {
+    const int previous = current_;
     SetCurrent(index);
-    NotifyParamChanged(this);
+    if (current_ != previous)
+        NotifyParamChanged(this);
 }
 
 QString ComboParamModel::currentText() const {

@@ -7,7 +7,7 @@
 namespace kr3950 {
 
 // A drop-down list: its entries and the current one (-1: none). The page fills, selects and reads
-// it; a selection by the user tells the page, the list itself as the sender.
+// it; a new selection by the user tells the page, the list itself as the sender.
 class ComboParamModel : public ParamControlModel {
 public:
     explicit ComboParamModel(int id) : ParamControlModel(id, Kind::List) {}
@@ -17,7 +17,7 @@ public:
     int current() const { return current_; }
     // Set by the page: no notification. Out of range: no selection.
     void SetCurrent(int index);
-    // A selection of the user.
+    // A selection of the user; a new entry tells the page.
     void Select(int index);
     // The current entry's text, empty when none is selected.
     QString currentText() const;

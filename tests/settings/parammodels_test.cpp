@@ -234,6 +234,7 @@ TEST(ParamControlModelTest, WhichChangesTellThePage) {
     field.SetValue("3"); // an edit field tells every change of its text
     field.Type("4");
     spin.Step(1);
+    list.Select(1); // the entry shown already
     list.Select(0);
     box.Click();
     EXPECT_EQ(senders, (std::vector<ParamControlModel *>{nullptr, nullptr, nullptr, &list, &box}));

@@ -157,9 +157,10 @@ TEST_F(SettingsCtlTest, PageEditsAndWhatTheyStore) {
          {"1004\t0\tshown", "stored\t1", "item\tSETTINGS.XML:InstrumentParameters/HistTimer\t599",
           "item\tSETTINGS.XML:InstrumentParameters/HistLoop\tDisable", "config\tsyncInstrumentClock\t0"},
          ""},
+        // Choosing the entry shown already and checking a checked box change nothing.
         {{"CDevSetHistory", "1012=Enable", "1004=1"},
          0,
-         {"1012\tEnable\tshown", "1004\t1\tshown", "stored\t1"},
+         {"1012\tEnable\tshown", "1004\t1\tshown", "stored\t0"},
          ""},
         {{"CDevSetGeneral"}, 2, {}, "no such page"},
         {{"CDevSetHistory", "1099=1"}, 2, {}, "no control 1099"},
