@@ -12,8 +12,8 @@ constexpr int kFocusControl = 1010;
 
 } // namespace
 
-// In store order. The sound label timeout keeps its 5 to 20 although its label offers 0 for none:
-// the instrument takes no other value.
+// In store order. The sound label timeout's range is 5 to 20 although its label says 0 means none:
+// 0 is refused like any other value outside the range.
 const std::array<TimeoutsPageModel::Row, 6> TimeoutsPageModel::kRows = {{
     {1010, 1014, u"InstrumentParameters/MenuTimeout", 0, 100},
     {1011, 1015, u"InstrumentParameters/LabelTimeout", 5, 20},

@@ -288,8 +288,13 @@ TEST_F(SettingsSheetTest, KeysMoveBetweenControlsAndNeverActOnTheSheet) {
         sendKey(last, Qt::Key_Down);
         sendKey(sheet->focusWidget(), Qt::Key_Down);
         EXPECT_EQ(sheet->focusWidget(), find<QLineEdit>(timeouts, "edit1011"));
-        for (int key : {int(Qt::Key_Escape), int(Qt::Key_Tab), int(Qt::Key_Enter)})
-            sendKey(find<QLineEdit>(timeouts, "edit1013"), key);
+        auto *field = find<QLineEdit>(timeouts, "edit1013");
+        field->setFocus();
+        for (int key : {int(Qt::Key_Escape), int(Qt::Key_Tab), int(Qt::Key_Backtab)})
+            sendKey(field, key);
+        EXPECT_EQ(sheet->focusWidget(), field) << "Tab stays in the field";
+        sendKey(field, Qt::Key_Enter);
+        EXPECT_EQ(sheet->focusWidget(), find<QLineEdit>(timeouts, "edit1008")) << "into the group";
         EXPECT_TRUE(sheet->isVisible()) << "Escape and Enter in a field leave the sheet open";
 
         // In a closed list Up and Down move the focus and keep the entry.
