@@ -46,7 +46,11 @@ void FocusNeighbourControl(QWidget *control, bool forward) {
 bool HandleParamControlKey(QWidget *control, QEvent *event) {
     if (event->type() != QEvent::KeyPress)
         return false;
-    switch (static_cast<QKeyEvent *>(event)->key()) {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    // Alt+Down and Alt+Up stay with the control: they open and close a list.
+    if ((key->modifiers() & Qt::AltModifier) != 0)
+        return false;
+    switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Down:
