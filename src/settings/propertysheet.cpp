@@ -28,6 +28,10 @@ PropertySheet::PropertySheet(QWidget *parent)
     tree_->setObjectName(QStringLiteral("pageTree"));
     tree_->setFixedWidth(kNavigationWidth);
     tree_->header()->hide();
+    // The caption column fills the tree; a caption wider than it ends in an ellipsis and shows
+    // whole in its tooltip.
+    tree_->header()->setStretchLastSection(true);
+    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tree_->setRootIsDecorated(false);
     connect(tree_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) {
         if (item != nullptr)
@@ -58,7 +62,9 @@ PropertySheet::PropertySheet(QWidget *parent)
 int PropertySheet::AddPage(const QString &caption, PageFactory create) {
     pages_.push_back({std::move(create), nullptr});
     const QSignalBlocker blocker(tree_);
-    tree_->addTopLevelItem(new QTreeWidgetItem(QStringList{caption}));
+    auto *item = new QTreeWidgetItem(QStringList{caption});
+    item->setToolTip(0, caption);
+    tree_->addTopLevelItem(item);
     return int(pages_.size()) - 1;
 }
 
