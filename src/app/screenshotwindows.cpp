@@ -4,6 +4,7 @@
 #include "history/kr3950doc.h"
 #include "online/createonlinemeasview.h"
 #include "online/onlinemeasview.h"
+#include "settings/deviceset.h"
 
 #include <cstdio>
 
@@ -32,6 +33,18 @@ std::unique_ptr<QWidget> OpenScreenshotWindow(const QString &name, ScreenshotCon
         return OpenOnlineWindow(context, false);
     if (name == u"online-gamma")
         return OpenOnlineWindow(context, true);
+    // settings[:CLASS]: the instrument settings sheet on the page of that class (else the first).
+    if (name == u"settings") {
+        auto sheet = std::make_unique<CDeviceSet>(context.document.settings(), context.config);
+        const int index = context.argument.isEmpty() ? 0 : sheet->model().IndexOf(context.argument);
+        if (index < 0) {
+            std::fprintf(stderr, "kr3950: the settings sheet has no page \"%s\"\n",
+                         qPrintable(context.argument));
+            return nullptr;
+        }
+        sheet->SetActivePage(index);
+        return sheet;
+    }
     std::fprintf(stderr, "kr3950: no window named \"%s\" to take a picture of\n", qPrintable(name));
     return nullptr;
 }

@@ -8,6 +8,8 @@ int RunConfigCommand(CtlContext &context, QStringList arguments);
 int RunFormatCommand(CtlContext &context, QStringList arguments);
 int RunHistoryCommand(CtlContext &context, QStringList arguments);
 int RunSettingsCommand(CtlContext &context, QStringList arguments);
+// settings pages | settings page ...: the instrument settings sheet's pages.
+int RunSettingsPageCommand(CtlContext &context, const QString &action, QStringList arguments);
 int RunOnlineCommand(CtlContext &context, QStringList arguments);
 int RunReportCommand(CtlContext &context, QStringList arguments);
 int RunGpsCommand(CtlContext &context, QStringList arguments);
@@ -21,7 +23,10 @@ inline constexpr CtlCommand kCommands[] = {
      "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra] "
      "[--password-stdin] [--units sv|r]",
      RunHistoryCommand},
-    {"settings", "settings read | write [--no-clock] NAME=VALUE...", RunSettingsCommand},
+    {"settings",
+     "settings read | write [--no-clock] NAME=VALUE... | pages | page CLASS [--write [--no-clock]] "
+     "[ID=TEXT...]",
+     RunSettingsCommand},
     {"online", "online [--count N] [--interval MS] [--neutron] [--state] [--chart WxH]", RunOnlineCommand},
     {"report", "report --seconds S", RunReportCommand},
     {"gps", "gps --port PATH [--baud B] [--seconds S]", RunGpsCommand},

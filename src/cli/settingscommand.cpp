@@ -125,15 +125,17 @@ int runWrite(CtlContext &context, QStringList arguments) {
 
 } // namespace
 
-// kr3950ctl settings read | settings write [--no-clock] NAME=VALUE...
+// kr3950ctl settings read | settings write [--no-clock] NAME=VALUE... | settings pages | settings page ...
 int RunSettingsCommand(CtlContext &context, QStringList arguments) {
     if (arguments.isEmpty())
-        return UsageError(context, QStringLiteral("settings takes read or write"));
+        return UsageError(context, QStringLiteral("settings takes read, write, pages or page"));
     const QString action = arguments.takeFirst();
     if (action == QLatin1String("read"))
         return runRead(context, arguments);
     if (action == QLatin1String("write"))
         return runWrite(context, arguments);
+    if (action == QLatin1String("pages") || action == QLatin1String("page"))
+        return RunSettingsPageCommand(context, action, arguments);
     return UsageError(context, QStringLiteral("unknown settings action: ") + action);
 }
 

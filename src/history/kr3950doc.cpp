@@ -7,13 +7,16 @@
 #include "maintenance/passworddialog.h"
 #include "reporting/reportinglibraries.h"
 #include "reporting/zenetthread.h"
+#include "settings/deviceset.h"
 #include "settings/instrumentsettings.h"
+#include "settings/settingssheetclose.h"
 
 namespace kr3950 {
 
 namespace {
 
 constexpr int kSettingsNotRead = 148;
+constexpr int kSettingsNotWritten = 157;
 constexpr int kDeleteHistoryQuestion = 161;
 constexpr int kDeleteSpectraQuestion = 162;
 constexpr int kHistoryNotRemoved = 179;
@@ -93,8 +96,10 @@ void CKR3950Doc::OnInstrumentSettings(QWidget *dialogParent) {
         ShowNumberedMessage(dialogParent, kSettingsNotRead, MessageKind::Error, {read.failedFileName});
         return;
     }
-    // The instrument settings sheet comes with a later version.
-    ShowNotAvailableYet(dialogParent);
+    CDeviceSet sheet(*settings_, appConfig_, dialogParent);
+    const bool accepted = sheet.exec() == QDialog::Accepted;
+    if (!CloseInstrumentSettingsSheet(accepted, *settings_, appConfig_, library_))
+        ShowNumberedMessage(dialogParent, kSettingsNotWritten, MessageKind::Error);
 }
 
 void CKR3950Doc::OnClearHistory(QWidget *dialogParent) {

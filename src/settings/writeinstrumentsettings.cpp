@@ -50,6 +50,15 @@ QString settingsFilePath(const AppConfig &config, int fileBit) {
 
 constexpr int kFileBitsInOrder[] = {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit};
 
+// The instrument takes the files into use in the order 1, 2, 4, 8 and stops at its first refusal,
+// which does not change the write's result.
+void applyWrittenFiles(int writtenFiles, const AppConfig &config, const KR3950Library &library) {
+    for (int fileBit : kFileBitsInOrder) {
+        if ((writtenFiles & fileBit) != 0 && library.ApplySettingsFile(config.instrumentRoot, fileBit) == 0)
+            break;
+    }
+}
+
 } // namespace
 
 bool WriteInstrumentSettings(const InstrumentSettings &settings, int changedFiles, AppConfig &config,
@@ -57,17 +66,23 @@ bool WriteInstrumentSettings(const InstrumentSettings &settings, int changedFile
     if (config.syncInstrumentClock &&
         library.SetInstrumentClock(config.instrumentRoot, localTimeRecord(QDateTime::currentDateTime())) == 0)
         return false;
+    int writtenFiles = 0;
+    bool complete = true;
     for (int fileBit : kFileBitsInOrder) {
-        if (isFileWritten(fileBit, changedFiles, config.detectorFlags) &&
-            !WriteSettingsFile(settingsFilePath(config, fileBit), settings.writeMap(fileBit), config, library,
-                               timing))
-            return false;
-    }
-    for (int fileBit : kFileBitsInOrder) {
-        if (isFileWritten(fileBit, changedFiles, config.detectorFlags) &&
-            library.ApplySettingsFile(config.instrumentRoot, fileBit) == 0)
+        if (!isFileWritten(fileBit, changedFiles, config.detectorFlags))
+            continue;
+        if (!WriteSettingsFile(settingsFilePath(config, fileBit), settings.writeMap(fileBit), config, library,
+                               timing)) {
+            complete = false;
             break;
+        }
+        writtenFiles |= fileBit;
     }
+    // A file that was written is taken into use even when a later one failed: the instrument
+    // would otherwise hold a new file it never reads.
+    applyWrittenFiles(writtenFiles, config, library);
+    if (!complete)
+        return false;
     config.searchModeEnabled = SearchModeEnabled(settings);
     return true;
 }

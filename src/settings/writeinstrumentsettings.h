@@ -14,8 +14,8 @@ class KR3950Library;
 // the model has them), each from its write map (BuildWriteMaps first). When syncInstrumentClock is
 // set the instrument's clock is set first and a refusal fails before any file is touched. After
 // the files the instrument takes each written file into use, in the order 1, 2, 4, 8, stopping at
-// the first refusal (which does not change the result). False at the first failure; files written
-// before it stay written.
+// the first refusal (which does not change the result). False at the first failed file; the files
+// written before it stay written and are still taken into use.
 bool WriteInstrumentSettings(const InstrumentSettings &settings, int changedFiles, AppConfig &config,
                              const KR3950Library &library, const FileReplaceTiming &timing = {});
 

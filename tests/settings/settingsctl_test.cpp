@@ -3,6 +3,8 @@
 #include "support/ctlrunner.h"
 #include "support/qtprinters.h"
 
+#include <QRegularExpression>
+
 #include <memory>
 
 using kr3950::test::CtlResult;
@@ -111,6 +113,99 @@ TEST_F(SettingsCtlTest, RefusedWriteGivesMessage157) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.err.startsWith("ERROR! Instrument settings were not written!"))
         << result.err.toStdString();
+}
+
+TEST_F(SettingsCtlTest, PagesListsThePagesOfTheSheet) {
+    const RunResult result = run({"--techno", "settings", "pages"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.lines, (QStringList{"CDevSetTimeouts\tTimeouts\t1", "CDevSetHistory\tHistory\t1"}));
+    EXPECT_TRUE(instrument.LogLines().filter("WriteAccess").isEmpty());
+}
+
+TEST_F(SettingsCtlTest, PageWithWriteChangesOnlyTheEditedItem) {
+    const RunResult result = run({"settings", "page", "CDevSetTimeouts", "1011=7", "--write"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.lines.mid(0, 4),
+              (QStringList{"1010\t20\tshown", "1014\t20\tshown", "1011\t7\tshown", "1015\t7\tshown"}));
+    EXPECT_EQ(result.lines.mid(12),
+              (QStringList{"stored\t1", "item\tSETTINGS.XML:InstrumentParameters/LabelTimeout\t7"}));
+    QByteArray expected = DemoFile("SETTINGS.XML");
+    expected.replace("<LabelTimeout>10</LabelTimeout>", "<LabelTimeout>7</LabelTimeout>");
+    QByteArray written = instrument.ReadFile("SETTINGS.XML");
+    const qsizetype stamp = written.indexOf("Modified=\"") + 10;
+    written.replace(stamp, 19, "02.01.2010 08:12:02");
+    EXPECT_EQ(written, expected);
+    const QStringList log = instrument.LogLines().filter(QRegularExpression("Clock|Access|Apply"));
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_TRUE(log[0].startsWith("SetInstrumentClock ") && log[0].endsWith(" 1")) << log[0].toStdString();
+    EXPECT_EQ(log.mid(1), (QStringList{"OpenWriteAccess 1", "CloseWriteAccess", "ApplySettingsFile 1 1"}));
+}
+
+TEST_F(SettingsCtlTest, PageEditsAndWhatTheyStore) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QStringList tail; // the last lines printed
+        const char *err;
+    };
+    const Case cases[] = {
+        {{"CDevSetTimeouts", "1011=0"},
+         1,
+         {"1019\t60\tshown", "invalid\t1011"},
+         "ERROR! One or more parameters"},
+        {{"CDevSetTimeouts"}, 0, {"1019\t60\tshown", "stored\t0"}, ""},
+        {{"CDevSetTimeouts", "1017=up", "1013=x"},
+         0,
+         {"stored\t1", "item\tSETTINGS.XML:InstrumentParameters/IdSkipTimeout\t0"},
+         ""},
+        {{"CDevSetHistory", "1012=#1", "1004=0", "1014=down"},
+         0,
+         {"1004\t0\tshown", "stored\t1", "item\tSETTINGS.XML:InstrumentParameters/HistTimer\t599",
+          "item\tSETTINGS.XML:InstrumentParameters/HistLoop\tDisable", "config\tsyncInstrumentClock\t0"},
+         ""},
+        // Choosing the entry shown already and checking a checked box change nothing.
+        {{"CDevSetHistory", "1012=Enable", "1004=1"},
+         0,
+         {"1012\tEnable\tshown", "1004\t1\tshown", "stored\t0"},
+         ""},
+        {{"CDevSetGeneral"}, 2, {}, "no such page"},
+        {{"CDevSetHistory", "1099=1"}, 2, {}, "no control 1099"},
+        {{"CDevSetHistory", "1012=Sometimes"}, 2, {}, "does not take"},
+        {{"CDevSetHistory", "1012=#2"}, 2, {}, "does not take"},
+        {{"CDevSetHistory", "1004=yes"}, 2, {}, "does not take"},
+        {{"CDevSetHistory", "1014=left"}, 2, {}, "does not take"},
+        {{"CDevSetHistory", "x=1"}, 2, {}, "ID=TEXT"},
+        {{"CDevSetHistory", "--no-clock"}, 2, {}, "--no-clock goes with --write"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const RunResult result = run(QStringList{"settings", "page"} + c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+        EXPECT_EQ(result.lines.mid(result.lines.size() - c.tail.size()), c.tail);
+        EXPECT_TRUE(result.err.contains(c.err)) << result.err.toStdString();
+        EXPECT_EQ(instrument.ReadFile("SETTINGS.XML"), DemoFile("SETTINGS.XML"));
+    }
+}
+
+TEST_F(SettingsCtlTest, PageReadAndWriteFailures) {
+    instrument.WriteFile("GAMMA.XML", "not xml");
+    RunResult result = run({"settings", "page", "CDevSetTimeouts"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.lines.isEmpty());
+    EXPECT_TRUE(result.err.contains("\"GAMMA.XML\"")) << result.err.toStdString();
+
+    SettingsTest::SetUp();
+    instrument.SetControl("[instrument]\nsetClock=0\n");
+    result = run({"settings", "page", "CDevSetTimeouts", "1011=7", "--write"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.startsWith("ERROR! Instrument settings were not written!"))
+        << result.err.toStdString();
+    EXPECT_EQ(instrument.ReadFile("SETTINGS.XML"), DemoFile("SETTINGS.XML"));
+
+    // Without the clock the write goes through.
+    result = run({"settings", "page", "CDevSetTimeouts", "1011=7", "--write", "--no-clock"});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(instrument.ReadFile("SETTINGS.XML").contains("<LabelTimeout>7</LabelTimeout>"));
 }
 
 } // namespace

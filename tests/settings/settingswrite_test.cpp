@@ -87,6 +87,18 @@ TEST_F(WriteSettingsTest, ApplyingStopsAtTheFirstRefusal) {
     EXPECT_EQ(instrument.LogLines().filter("ApplySettingsFile"), QStringList{"ApplySettingsFile 1 0"});
 }
 
+// A file that fails after another was written: the written one is still taken into use.
+TEST_F(WriteSettingsTest, FilesWrittenBeforeAFailureAreTakenIntoUse) {
+    settings.item(kSettingsXmlBit, kOwner).value = QStringLiteral("Partial");
+    instrument.WriteFile("GAMMA.XML", "<Parameters><broken");
+    EXPECT_FALSE(write(kSettingsXmlBit | kGammaXmlBit));
+    EXPECT_TRUE(instrument.ReadFile("SETTINGS.XML").contains("<Owner>Partial</Owner>"));
+    EXPECT_EQ(instrument.ReadFile("GAMMA.XML"), "<Parameters><broken");
+    EXPECT_EQ(instrument.LogLines().filter("ApplySettingsFile"), QStringList{"ApplySettingsFile 1 1"});
+    EXPECT_EQ(instrument.LogLines().last(), "ApplySettingsFile 1 1");
+    EXPECT_TRUE(TempFiles().isEmpty()) << TempFiles().join(' ').toStdString();
+}
+
 TEST_F(WriteSettingsTest, EmptyMaskOnlySetsTheClock) {
     ASSERT_TRUE(write(0));
     const QStringList log = instrument.LogLines();

@@ -1,0 +1,63 @@
+#include "settings/settingspagetable.h"
+
+#include "settings/historypagemodel.h"
+#include "settings/settingsitemtable.h"
+#include "settings/timeoutspagemodel.h"
+
+#include "app/stringtable.h"
+
+namespace kr3950 {
+
+namespace {
+
+template <typename Page> std::unique_ptr<SettingsPageModel> create(SettingsPageContext context) {
+    return std::make_unique<Page>(context);
+}
+
+constexpr int kAnyModel = 0;
+
+} // namespace
+
+const std::vector<SettingsPageInfo> &SettingsPageTable() {
+    static const std::vector<SettingsPageInfo> table = {
+        {"CDevSetGeneral", 323, kSettingsXmlBit, kAnyModel, false, nullptr},
+        {"CDevSetTimeouts", 324, kSettingsXmlBit, kAnyModel, false, create<TimeoutsPageModel>},
+        {"CDevSetHistory", 325, kSettingsXmlBit, kAnyModel, false, create<HistoryPageModel>},
+        {"CDevSetPower", 326, kSettingsXmlBit, kAnyModel, false, nullptr},
+        {"CDevSetMeasure", 327, kSettingsXmlBit, kGammaXmlBit, false, nullptr},
+        {"CDevSetIdentify", 329, kSettingsXmlBit, kGammaXmlBit, false, nullptr},
+        {"CDevSetCsI", 328, kGammaXmlBit, kGammaXmlBit, false, nullptr},
+        {"CDevSetTechnoCsI", 342, kGammaXmlBit, kGammaXmlBit, true, nullptr},
+        {"CDevSetThresholdsCsI", 343, kGammaXmlBit, kGammaXmlBit, true, nullptr},
+        {"CDevSetDERCoeffCsI", 344, kGammaXmlBit, kGammaXmlBit, true, nullptr},
+        {"CDevSetAutoCalCsI", 346, kGammaXmlBit, kGammaXmlBit, true, nullptr},
+        {"CDevSetGM", 347, kGmXmlBit, kGmXmlBit, true, nullptr},
+        {"CDevSetNeutron", 348, kNeutronXmlBit, kNeutronXmlBit, false, nullptr},
+    };
+    return table;
+}
+
+std::vector<const SettingsPageInfo *> DeviceSetPageSet(int detectorFlags, bool technologicalMode) {
+    std::vector<const SettingsPageInfo *> pages;
+    for (const SettingsPageInfo &page : SettingsPageTable()) {
+        const bool modelHasIt = page.requiredFlag == kAnyModel || (detectorFlags & page.requiredFlag) != 0;
+        if (modelHasIt && (technologicalMode || !page.technological))
+            pages.push_back(&page);
+    }
+    return pages;
+}
+
+std::vector<const SettingsPageInfo *> BuiltDeviceSetPages(int detectorFlags, bool technologicalMode) {
+    std::vector<const SettingsPageInfo *> pages;
+    for (const SettingsPageInfo *page : DeviceSetPageSet(detectorFlags, technologicalMode)) {
+        if (page->create != nullptr)
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+QString SettingsPageCaption(const SettingsPageInfo &page) {
+    return Text(page.dialogId);
+}
+
+} // namespace kr3950

@@ -1,0 +1,34 @@
+#include "settings/settingspagewidgets.h"
+
+#include "settings/devsethistory.h"
+#include "settings/devsettimeouts.h"
+
+namespace kr3950 {
+
+namespace {
+
+template <typename Page> CSettingsPage *create(SettingsPageModel &model, QWidget *parent) {
+    return new Page(model, parent);
+}
+
+struct PageWidget {
+    const char *className;
+    CSettingsPage *(*create)(SettingsPageModel &model, QWidget *parent);
+};
+
+constexpr PageWidget kPageWidgets[] = {
+    {"CDevSetTimeouts", create<CDevSetTimeouts>},
+    {"CDevSetHistory", create<CDevSetHistory>},
+};
+
+} // namespace
+
+CSettingsPage *CreateSettingsPageWidget(const QString &className, SettingsPageModel &model, QWidget *parent) {
+    for (const PageWidget &page : kPageWidgets) {
+        if (className == QLatin1String(page.className))
+            return page.create(model, parent);
+    }
+    return nullptr;
+}
+
+} // namespace kr3950
