@@ -1,6 +1,7 @@
 #include "app/privateprofile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <climits>
@@ -128,8 +129,12 @@ void PrivateProfile::WriteString(const QString &section, const QString &key, con
 }
 
 bool PrivateProfile::Save(const QString &path) const {
+    const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Set on the temporary file, before a byte is written: the new file is never readable by others.
+    if (isNew && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     QByteArray text;
     for (const QString &line : lines_) {

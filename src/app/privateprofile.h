@@ -28,7 +28,9 @@ public:
 
     void WriteString(const QString &section, const QString &key, const QString &value);
 
-    // Writes the whole file through a temporary file renamed over it.
+    // Writes the whole file through a temporary file renamed over it. A new file is readable and
+    // writable by its owner only (the program's ini file holds the reporting password); an existing
+    // file keeps its permissions.
     bool Save(const QString &path) const;
 
     const QStringList &lines() const { return lines_; }
