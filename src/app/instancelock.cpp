@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -15,9 +16,26 @@ namespace {
 constexpr char kSharedTemporaryFolder[] = "/tmp";
 constexpr mode_t kLockFileMode = 0600;
 
+// Why a lock path cannot serve; diagnostics for the message that names the path.
+constexpr char kProblemLink[] = "a symbolic link is in its place";
+constexpr char kProblemFolder[] = "a folder is in its place";
+constexpr char kProblemNotAFile[] = "it is not a regular file";
+constexpr char kProblemForeignOwner[] = "it belongs to another user";
+
 bool IsAbsoluteFolder(const char *path) {
     struct stat status {};
     return path != nullptr && path[0] == '/' && stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+std::string OpenProblem(int error) {
+    switch (error) {
+    case ELOOP:
+        return kProblemLink;
+    case EISDIR:
+        return kProblemFolder;
+    default:
+        return std::strerror(error);
+    }
 }
 
 } // namespace
@@ -43,11 +61,36 @@ bool InstanceLock::AcquireBlocking() {
     return Acquire(LOCK_EX);
 }
 
+int InstanceLock::OpenOwnLockFile() {
+    // Read-only is enough for flock(). O_NOFOLLOW: a link planted in /tmp is never followed;
+    // O_NONBLOCK: a FIFO planted there must not hold the open up.
+    const int descriptor =
+        open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kLockFileMode);
+    if (descriptor < 0) {
+        problem_ = OpenProblem(errno);
+        return -1;
+    }
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0)
+        problem_ = std::strerror(errno);
+    else if (S_ISDIR(status.st_mode))
+        problem_ = kProblemFolder;
+    else if (!S_ISREG(status.st_mode))
+        problem_ = kProblemNotAFile;
+    else if (status.st_uid != geteuid())
+        problem_ = kProblemForeignOwner;
+    if (!problem_.empty()) {
+        close(descriptor);
+        return -1;
+    }
+    return descriptor;
+}
+
 bool InstanceLock::Acquire(int operation) {
+    problem_.clear();
     if (IsHeld())
         return true;
-    // Read-only is enough for flock(); O_NOFOLLOW keeps a planted link in /tmp from being followed.
-    const int descriptor = open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
+    const int descriptor = OpenOwnLockFile();
     if (descriptor < 0)
         return false;
     int result;
@@ -55,6 +98,8 @@ bool InstanceLock::Acquire(int operation) {
         result = flock(descriptor, operation);
     } while (result != 0 && errno == EINTR);
     if (result != 0) {
+        if (errno != EWOULDBLOCK)
+            problem_ = std::strerror(errno);
         close(descriptor);
         return false;
     }

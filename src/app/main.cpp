@@ -9,19 +9,30 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 namespace {
-// The program ends at start because the instrument's settings could not be read.
+// The program ends at start because the instrument's settings could not be read, or because its
+// instance lock cannot be used at all.
 constexpr int kExitSettingsNotRead = 1;
+constexpr int kExitLockUnusable = 1;
 } // namespace
 
 int main(int argc, char *argv[]) {
     using namespace kr3950;
     // The configuration record is complete before the application object exists.
     AppConfig &config = AppConfig::CreateGlobal(RunningProgramPath(), KR3950Library::Instance());
-    // One copy at a time, the updater included: a second start ends at once, without a word.
+    // One copy at a time, the updater included: a second start ends at once, without a word. A lock
+    // file that cannot be used is no sign of another copy; ending silently would hide why the
+    // program never starts.
     InstanceLock instanceLock;
-    if (!instanceLock.TryAcquire())
-        return 0;
+    if (!instanceLock.TryAcquire()) {
+        if (!instanceLock.unusable())
+            return 0;
+        std::fprintf(stderr, "kr3950: cannot use the instance lock file: %s (%s)\n",
+                     instanceLock.path().c_str(), instanceLock.problem().c_str());
+        return kExitLockUnusable;
+    }
     InterfaceLanguage::Select(config.language);
 
     QApplication application(argc, argv);

@@ -1,6 +1,7 @@
 #include "app/privateprofile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <climits>
@@ -41,11 +42,15 @@ bool sameName(const QString &a, const QString &b) {
 } // namespace
 
 PrivateProfile PrivateProfile::Load(const QString &path) {
-    PrivateProfile profile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return profile;
-    QString text = QString::fromUtf8(file.readAll());
+        return PrivateProfile();
+    return FromText(file.readAll());
+}
+
+PrivateProfile PrivateProfile::FromText(const QByteArray &bytes) {
+    PrivateProfile profile;
+    QString text = QString::fromUtf8(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     profile.lines_ = text.split(QLatin1Char('\n'));
     if (!profile.lines_.isEmpty() && profile.lines_.last().isEmpty())
@@ -128,16 +133,24 @@ void PrivateProfile::WriteString(const QString &section, const QString &key, con
 }
 
 bool PrivateProfile::Save(const QString &path) const {
+    const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // Set on the temporary file, before a byte is written: the new file is never readable by others.
+    if (isNew && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    file.write(ToText());
+    return file.commit();
+}
+
+QByteArray PrivateProfile::ToText() const {
     QByteArray text;
     for (const QString &line : lines_) {
         text += line.toUtf8();
         text += '\n';
     }
-    file.write(text);
-    return file.commit();
+    return text;
 }
 
 } // namespace kr3950

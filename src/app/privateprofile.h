@@ -18,6 +18,9 @@ public:
 
     // A missing or unreadable file gives an empty profile.
     static PrivateProfile Load(const QString &path);
+    // The profile of a file's bytes (UTF-8, LF or CR LF line ends), and the bytes Save writes.
+    static PrivateProfile FromText(const QByteArray &bytes);
+    QByteArray ToText() const;
 
     std::optional<QString> Value(const QString &section, const QString &key) const;
     // The value, cut to kTextCapacity - 1 characters, or the default when the key is missing.
@@ -28,7 +31,9 @@ public:
 
     void WriteString(const QString &section, const QString &key, const QString &value);
 
-    // Writes the whole file through a temporary file renamed over it.
+    // Writes the whole file through a temporary file renamed over it. A new file is readable and
+    // writable by its owner only (the program's ini file holds the reporting password); an existing
+    // file keeps its permissions.
     bool Save(const QString &path) const;
 
     const QStringList &lines() const { return lines_; }

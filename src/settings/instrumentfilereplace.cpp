@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <thread>
 
@@ -31,6 +32,29 @@ bool writeAll(int fd, const QByteArray &content) {
         done += written;
     }
     return true;
+}
+
+// The new file beside the target is ".NAME.new-" and six letters or digits (mkstemp).
+QString newCopyPattern(const QString &fileName) {
+    return QStringLiteral("^\\.") + QRegularExpression::escape(fileName) +
+           QStringLiteral("\\.new-[A-Za-z0-9]{6}$");
+}
+
+// A write that was killed before its rename leaves its partial copy in the instrument's folder;
+// the next write of the same file removes such copies (regular files only, never links).
+void removeLeftoverCopies(const QString &path) {
+    const QFileInfo target(path);
+    const QRegularExpression leftover(newCopyPattern(target.fileName()));
+    const QDir folder = target.absoluteDir();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        const QByteArray leftoverPath = QFile::encodeName(folder.filePath(name));
+        struct stat status {};
+        if (::lstat(leftoverPath.constData(), &status) == 0 && S_ISREG(status.st_mode))
+            ::unlink(leftoverPath.constData());
+    }
 }
 
 // Makes the new file beside the target durable before it takes the target's name, then makes the
@@ -95,6 +119,7 @@ bool ReplaceInstrumentFile(const QString &path, const QString &tempPath, const A
     mode_t mode = kNewFileMode;
     if (!prepareTarget(path, mode))
         return false;
+    removeLeftoverCopies(path);
     for (int attempt = 1; attempt <= timing.copyAttempts; ++attempt) {
         if (copyAndRename(content, path, mode))
             return true;

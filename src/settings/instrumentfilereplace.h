@@ -21,8 +21,9 @@ struct FileReplaceTiming {
 // Replaces the instrument's file at `path` with the complete file `tempPath`, inside a write
 // period: the file is copied to a new file in the target's folder, flushed to disk and renamed
 // over the target, so the instrument's file is at every moment either the old or the complete new
-// one. A read-only target is made writable first. Up to copyAttempts attempts, copyRetryWait
-// apart. `tempPath` is removed on every path, failures included.
+// one. A read-only target is made writable first, and partial copies of the same file that a killed
+// write left beside it are removed. Up to copyAttempts attempts, copyRetryWait apart. `tempPath` is
+// removed on every path, failures included.
 bool ReplaceInstrumentFile(const QString &path, const QString &tempPath, const AppConfig &config,
                            const KR3950Library &library, const FileReplaceTiming &timing = {});
 

@@ -1,9 +1,13 @@
 #include "updater/filereplace.h"
 
+#include "updater/interruptcleanup.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -14,9 +18,16 @@ namespace kr3950::updater {
 namespace {
 
 constexpr std::size_t kCopyBufferSize = 64 * 1024;
-constexpr char kTemporaryNamePattern[] = "tmpXXXXXX";
-// The permission bits a copy takes over; set-id bits from a pack are not carried onto the program.
-constexpr mode_t kCopiedModeBits = 0777;
+constexpr char kTemporaryNameEnding[] = "XXXXXX";
+constexpr std::size_t kTemporaryNameEndingLength = sizeof kTemporaryNameEnding - 1;
+constexpr mode_t kNewFileMode = 0644;
+constexpr mode_t kNewProgramMode = 0755;
+constexpr mode_t kPermissionBits = 0777; // without set-id and sticky bits
+constexpr mode_t kAnyExecuteBit = S_IXUSR | S_IXGRP | S_IXOTH;
+// How a file the system can run begins: an ELF binary or a script with its interpreter line.
+constexpr std::string_view kElfStart{"\x7f"
+                                     "ELF"};
+constexpr std::string_view kScriptStart{"#!"};
 
 CopyResult Failure(const std::string &step, bool worthRetrying = true) {
     return CopyResult{false, worthRetrying, step + ": " + std::strerror(errno)};
@@ -77,17 +88,48 @@ std::string FolderOf(const std::string &path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+bool StartsLikeAProgram(int source) {
+    char start[4] = {};
+    const ssize_t count = pread(source, start, sizeof start, 0);
+    if (count <= 0)
+        return false;
+    const std::string_view read(start, static_cast<std::size_t>(count));
+    return read.starts_with(kElfStart) || read.starts_with(kScriptStart);
+}
+
+// The permission bits of the copy; see ReplaceFile.
+mode_t CopyMode(int source, mode_t sourceMode, const std::string &target) {
+    struct stat targetStatus {};
+    if (stat(target.c_str(), &targetStatus) == 0 && S_ISREG(targetStatus.st_mode))
+        return (targetStatus.st_mode & kPermissionBits) | S_IWUSR;
+    if ((sourceMode & kAnyExecuteBit) != 0 && StartsLikeAProgram(source))
+        return kNewProgramMode;
+    return kNewFileMode;
+}
+
 // Fills the temporary file and closes it; the caller removes the file when this fails.
 CopyResult WriteCopy(int source, mode_t mode, Descriptor &temporary) {
     if (!CopyContents(source, temporary.get()))
         return Failure("copying the contents");
-    if (fchmod(temporary.get(), mode & kCopiedModeBits) != 0)
+    if (fchmod(temporary.get(), mode) != 0)
         return Failure("setting the permissions");
     if (fsync(temporary.get()) != 0)
         return Failure("flushing the copy");
     if (!temporary.Close())
         return Failure("closing the copy");
     return CopyResult{true, true, {}};
+}
+
+bool IsTemporaryName(std::string_view name) {
+    const std::string_view prefix = kTemporaryNamePrefix;
+    if (name.size() != prefix.size() + kTemporaryNameEndingLength || !name.starts_with(prefix))
+        return false;
+    for (const char c : name.substr(prefix.size())) {
+        const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -97,26 +139,28 @@ CopyResult ReplaceFile(const std::string &source, const std::string &target) {
     if (stat(target.c_str(), &targetStatus) != 0 && errno != ENOENT)
         return Failure("reading the target's attributes");
 
+    // O_NOFOLLOW: a link in the pack could bring any file of the user's into the program folder.
     // O_NONBLOCK: a FIFO in the pack must not hold the copy up; it is refused below.
-    Descriptor sourceFile(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    Descriptor sourceFile(open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     if (sourceFile.get() < 0)
-        return Failure("opening the source");
+        return Failure("opening the source", errno != ELOOP);
     struct stat sourceStatus {};
     if (fstat(sourceFile.get(), &sourceStatus) != 0)
         return Failure("reading the source's attributes");
     if (!S_ISREG(sourceStatus.st_mode))
         return CopyResult{false, false, "the source is not a regular file"};
 
-    std::string temporaryPath = FolderOf(target) + kTemporaryNamePattern;
-    Descriptor temporary(mkostemp(temporaryPath.data(), O_CLOEXEC));
+    std::string temporaryPath = FolderOf(target) + kTemporaryNamePrefix + kTemporaryNameEnding;
+    Descriptor temporary(InterruptCleanup::CreateTemporary(temporaryPath));
     if (temporary.get() < 0)
         return Failure("creating a temporary file beside the target");
 
-    CopyResult result = WriteCopy(sourceFile.get(), sourceStatus.st_mode, temporary);
-    if (result.copied && rename(temporaryPath.c_str(), target.c_str()) != 0)
+    const mode_t mode = CopyMode(sourceFile.get(), sourceStatus.st_mode, target);
+    CopyResult result = WriteCopy(sourceFile.get(), mode, temporary);
+    if (result.copied && !InterruptCleanup::Commit(temporaryPath, target))
         result = Failure("renaming the copy over the target");
     if (!result.copied)
-        unlink(temporaryPath.c_str());
+        InterruptCleanup::Discard(temporaryPath);
     return result;
 }
 
@@ -130,6 +174,28 @@ CopyResult ReplaceFileWithRetries(const std::string &source, const std::string &
             std::this_thread::sleep_for(kCopyRetryPause);
     }
     return result;
+}
+
+void RemoveLeftoverCopies(const std::string &folder) {
+    const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderDescriptor < 0)
+        return;
+    DIR *entries = fdopendir(folderDescriptor);
+    if (entries == nullptr) {
+        close(folderDescriptor);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    while (const dirent *entry = readdir(entries)) {
+        struct stat status {};
+        if (IsTemporaryName(entry->d_name) &&
+            fstatat(folderDescriptor, entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(status.st_mode) && status.st_uid == geteuid())
+            leftovers.emplace_back(entry->d_name);
+    }
+    for (const std::string &name : leftovers)
+        unlinkat(folderDescriptor, name.c_str(), 0);
+    closedir(entries); // closes folderDescriptor too
 }
 
 } // namespace kr3950::updater

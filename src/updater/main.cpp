@@ -3,12 +3,15 @@
 
 #include "app/instancelock.h"
 #include "updater/filereplace.h"
+#include "updater/folderbounds.h"
+#include "updater/interruptcleanup.h"
 #include "updater/keywait.h"
 #include "updater/programstart.h"
 #include "updater/updatelist.h"
 #include "updater/updatertexts.h"
 
 #include <iostream>
+#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -20,6 +23,8 @@ using namespace kr3950::updater;
 constexpr int kExpectedArgumentCount = 4; // the updater's own name and three paths
 // Exit code after an early error; the shell sees it as 255.
 constexpr int kEarlyErrorExit = -1;
+// Exit code when the files were copied but the program could not be started again.
+constexpr int kRestartFailedExit = 1;
 constexpr mode_t kNewFolderMode = 0755;
 
 struct Counters {
@@ -37,22 +42,45 @@ bool IsFolder(const std::string &path) {
     return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
-int EarlyError(const char *text) {
+int EarlyError(const std::string &text) {
     std::cerr << text << '\n';
     WaitForKey();
     return kEarlyErrorExit;
 }
 
-void CopyOneFile(const std::string &name, const std::string &packFolder, const std::string &targetFolder,
-                 Counters &counters) {
-    const std::string source = packFolder + name;
-    if (!Exists(source)) {
+// The folders of the copy run: the pack's and the program's, and those already cleared of
+// leftovers of an earlier run that was killed.
+struct CopyFolders {
+    std::string pack;
+    std::string target;
+    std::set<std::string> cleared;
+};
+
+void ReportNotAllowed(const std::string &name, Counters &counters) {
+    std::cerr << kTextFilePrefix << name << kTextNotAllowedEnding << '\n';
+    ++counters.errors;
+}
+
+std::string FolderOf(const std::string &path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+void CopyOneFile(const std::string &name, CopyFolders &folders, Counters &counters) {
+    const std::string source = folders.pack + name;
+    if (!Exists(source) && !IsSymbolicLink(source)) {
         std::cerr << kTextFilePrefix << source << kTextNotFoundEnding << '\n';
         ++counters.errors;
         return;
     }
-    const std::string target = targetFolder + name;
+    const std::string target = folders.target + name;
+    // Like "..": a link would let the pack bring in, or write to, any file the user may reach.
+    if (IsSymbolicLink(source) || !LiesInside(folders.pack, source) || !LiesInside(folders.target, target)) {
+        ReportNotAllowed(name, counters);
+        return;
+    }
     std::cout << kTextExistingFile << source << '\n' << kTextNewFile << target << std::endl;
+    if (folders.cleared.insert(FolderOf(target)).second)
+        RemoveLeftoverCopies(FolderOf(target));
     if (ReplaceFileWithRetries(source, target).copied) {
         ++counters.copied;
         return;
@@ -61,17 +89,17 @@ void CopyOneFile(const std::string &name, const std::string &packFolder, const s
     ++counters.errors;
 }
 
-Counters CopyListedFiles(UpdateListReader &list, const std::string &packFolder,
-                         const std::string &targetFolder) {
+Counters CopyListedFiles(UpdateListReader &list, CopyFolders &folders) {
+    // Ctrl+C, a kill or a closed terminal during a copy leaves no half-written file behind.
+    const InterruptCleanup cleanup;
     Counters counters;
     while (const auto name = list.Next()) {
         // A name that climbs out of the folders would let a pack write anywhere the user may write.
         if (!IsAllowedName(*name)) {
-            std::cerr << kTextFilePrefix << name->text << kTextNotAllowedEnding << '\n';
-            ++counters.errors;
+            ReportNotAllowed(name->text, counters);
             continue;
         }
-        CopyOneFile(name->text, packFolder, targetFolder, counters);
+        CopyOneFile(name->text, folders, counters);
     }
     return counters;
 }
@@ -104,9 +132,10 @@ int main(int argc, char *argv[]) {
         return EarlyError(kTextListMissing);
 
     // Held until just before the restart, so that no copy of the program starts while its files
-    // are replaced. When the lock file cannot be made, no program can hold it either: go on.
+    // are replaced.
     kr3950::InstanceLock instanceLock;
-    instanceLock.AcquireBlocking();
+    if (!instanceLock.AcquireBlocking())
+        return EarlyError(kTextLockUnusable + instanceLock.path() + " (" + instanceLock.problem() + ")");
 
     const std::string targetFolder = programPath.substr(0, programPath.rfind('/') + 1);
     if (!targetFolder.empty())
@@ -118,12 +147,19 @@ int main(int argc, char *argv[]) {
     if (!list)
         return EarlyError(kTextListNotOpened);
 
-    const Counters counters = CopyListedFiles(*list, packFolder, targetFolder);
+    CopyFolders folders{packFolder, targetFolder, {}};
+    const Counters counters = CopyListedFiles(*list, folders);
     PrintSummary(counters);
     WaitForKey();
 
     instanceLock.Release();
     std::cout.flush();
-    StartDetached(programPath, targetFolder);
+    const StartResult start = StartDetached(programPath, targetFolder);
+    if (!start.started) {
+        // Reported like an early error: the updater's terminal may close as soon as it ends.
+        std::cerr << kTextCannotStart << programPath << " (" << start.reason << ")\n";
+        WaitForKey();
+        return kRestartFailedExit;
+    }
     return 0;
 }

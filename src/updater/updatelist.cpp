@@ -31,7 +31,7 @@ bool HasParentComponent(std::string_view name) {
 
 } // namespace
 
-std::optional<UpdateListReader> UpdateListReader::Open(const std::string &path) {
+std::optional<UpdateListReader> UpdateListReader::Open(const std::string &path, std::size_t bufferSize) {
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused just below.
     const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
@@ -41,10 +41,11 @@ std::optional<UpdateListReader> UpdateListReader::Open(const std::string &path) 
         close(descriptor);
         return std::nullopt;
     }
-    return UpdateListReader(descriptor);
+    return UpdateListReader(descriptor, bufferSize);
 }
 
-UpdateListReader::UpdateListReader(int descriptor) : descriptor_(descriptor), buffer_(kBufferSize) {}
+UpdateListReader::UpdateListReader(int descriptor, std::size_t bufferSize)
+    : descriptor_(descriptor), buffer_(bufferSize == 0 ? 1 : bufferSize) {}
 
 UpdateListReader::UpdateListReader(UpdateListReader &&other) noexcept
     : descriptor_(std::exchange(other.descriptor_, -1)), buffer_(std::move(other.buffer_)),

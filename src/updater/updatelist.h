@@ -26,8 +26,11 @@ public:
     static constexpr std::size_t kMaxNameLength = 4095;
     static constexpr std::size_t kBufferSize = 64 * 1024;
 
-    // Only a regular file opens: a FIFO or a device could block or never end.
-    static std::optional<UpdateListReader> Open(const std::string &path);
+    // Only a regular file opens: a FIFO or a device could block or never end. bufferSize (at least 1)
+    // is how many bytes are read at a time; small sizes let tests and fuzzing reach the buffer's
+    // end with short lists.
+    static std::optional<UpdateListReader> Open(const std::string &path,
+                                                std::size_t bufferSize = kBufferSize);
 
     UpdateListReader(UpdateListReader &&other) noexcept;
     UpdateListReader &operator=(UpdateListReader &&other) noexcept;
@@ -39,7 +42,7 @@ public:
     std::optional<ListName> Next();
 
 private:
-    explicit UpdateListReader(int descriptor);
+    UpdateListReader(int descriptor, std::size_t bufferSize);
     bool HasByte(); // refills the buffer when it is used up; false at the end of the file
     bool SkipSpace();
 

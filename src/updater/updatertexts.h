@@ -11,6 +11,8 @@ inline constexpr char kTextPackFolderMissing[] = "folder with new software pack 
 inline constexpr char kTextListMissing[] = "file with update list is not found!!!";
 inline constexpr char kTextTargetFolderMissing[] = "path for executable program is not found!!!";
 inline constexpr char kTextListNotOpened[] = "cannot open the update list file!!!";
+// "cannot use the instance lock file: " <path> " (" <why> ")"
+inline constexpr char kTextLockUnusable[] = "cannot use the instance lock file: ";
 
 // "file: " <source or list name> then one of the endings.
 inline constexpr char kTextFilePrefix[] = "file: ";
@@ -27,5 +29,8 @@ inline constexpr char kTextFinished[] = "software downloading has finished!!!";
 inline constexpr char kTextCopiedCount[] = "successfully downloaded files: ";
 inline constexpr char kTextErrorCount[] = "errors: ";
 inline constexpr char kTextPressAnyKey[] = "press any key to continue";
+
+// "cannot start the program: " <program path> " (" <why> ")", after the summary.
+inline constexpr char kTextCannotStart[] = "cannot start the program: ";
 
 } // namespace kr3950::updater

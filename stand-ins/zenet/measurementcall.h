@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zenet {
@@ -24,9 +25,12 @@ struct Measurement {
 //   <param><value><string>7.5000000</string></value></param>         longitude
 //   <param><value><string>0/0</string></value></param>               extra
 //   </params></methodCall>
-std::string MeasurementCall(const Measurement &measurement);
+// nullopt when a text cannot be carried (see EscapeXml): the request would not be well-formed.
+std::optional<std::string> MeasurementCall(const Measurement &measurement);
 
-// Text with &, < and > escaped for XML character data.
-std::string EscapeXml(const std::string &text);
+// UTF-8 text as XML character data: &, < and > escaped, tab, line feed and carriage return as
+// character references so that they arrive unchanged. nullopt for text that is not UTF-8 or holds a
+// character XML 1.0 cannot carry in any form (the other control characters, U+FFFE, U+FFFF).
+std::optional<std::string> EscapeXml(const std::string &text);
 
 } // namespace zenet

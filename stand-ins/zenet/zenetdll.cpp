@@ -152,10 +152,15 @@ ZENET_EXPORT uint8_t SendZENETMeasurement(int32_t doseRateHundredths, const char
         copyAnswer("error: the library is not initialised", answer, answerCapacity);
         return 0;
     }
-    const std::string body =
+    const std::optional<std::string> body =
         MeasurementCall({current.device, current.password, doseRateHundredths, textOrEmpty(latitude),
                          textOrEmpty(longitude), textOrEmpty(extra)});
-    const HttpAnswer reply = httpRequest(ZenetUrl(current.address), &body, kSendTimeoutSeconds);
+    if (!body) {
+        copyAnswer("error: a text of the measurement cannot be sent (a control character or no UTF-8)",
+                   answer, answerCapacity);
+        return 0;
+    }
+    const HttpAnswer reply = httpRequest(ZenetUrl(current.address), &*body, kSendTimeoutSeconds);
     if (!reply.error.empty()) {
         copyAnswer("error: " + reply.error, answer, answerCapacity);
         return 0;

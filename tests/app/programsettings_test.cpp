@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 using namespace kr3950;
 using kr3950::test::EmulatorLibraryPath;
 using kr3950::test::TempInstrument;
@@ -148,4 +150,29 @@ TEST(ProgramSettings, WritesTheThirteenKeysInTableOrder) {
                              "Baud Rate=9600\n"
                              "External=0\n";
     EXPECT_EQ(QString::fromUtf8(file.readAll()), expected);
+}
+
+// The file holds the reporting password in plain text: only its owner may read it.
+TEST(ProgramSettings, TheIniFileIsCreatedForItsOwnerOnly) {
+    TempInstrument instrument;
+    TempProgramFolder program;
+    KR3950Library library;
+    ASSERT_TRUE(library.BindFile(EmulatorLibraryPath()));
+    AppConfig config;
+    config.iniPath = program.iniPath();
+    config.instrumentRoot = instrument.root();
+    config.zenetPassword = QStringLiteral("secret");
+    const mode_t oldMask = ::umask(0);
+
+    ASSERT_TRUE(WriteProgramSettings(config, library));
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(program.iniPath()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+
+    // A mode the owner chose for an existing file stays.
+    ASSERT_EQ(::chmod(QFile::encodeName(program.iniPath()).constData(), 0640), 0);
+    ASSERT_TRUE(WriteProgramSettings(config, library));
+    ASSERT_EQ(::stat(QFile::encodeName(program.iniPath()).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    ::umask(oldMask);
 }

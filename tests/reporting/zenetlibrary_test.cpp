@@ -8,9 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QXmlStreamReader>
 
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace kr3950;
 using kr3950::test::LocalHttpServer;
@@ -76,11 +80,83 @@ TEST(ZenetAddressTest, AcceptsHostPortPathOnly) {
 }
 
 TEST(MeasurementCallTest, EscapesTextsAndCarriesTheDoseAsInteger) {
-    const std::string body = zenet::MeasurementCall({"KR_Pager#1<2>", "p&w", -200, "N/A", "N/A", "0/0"});
+    const std::string body = *zenet::MeasurementCall({"KR_Pager#1<2>", "p&w", -200, "N/A", "N/A", "0/0"});
     EXPECT_NE(body.find("<methodName>zenet.sendMeasurement</methodName>"), std::string::npos);
     EXPECT_NE(body.find("<string>KR_Pager#1&lt;2&gt;</string>"), std::string::npos);
     EXPECT_NE(body.find("<string>p&amp;w</string>"), std::string::npos);
     EXPECT_NE(body.find("<int>-200</int>"), std::string::npos);
+}
+
+namespace {
+
+// The string texts of a request as an XML reader sees them; nullopt when it is not well-formed.
+std::optional<std::vector<std::string>> ParsedStrings(const std::string &body) {
+    QXmlStreamReader reader(QByteArray::fromStdString(body));
+    std::vector<std::string> strings;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("string"))
+            strings.push_back(reader.readElementText().toStdString());
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return strings;
+}
+
+} // namespace
+
+// Every text of a request either reaches the service exactly as given or the request is refused:
+// XML 1.0 has no way at all to carry most control characters, not even as references.
+TEST(MeasurementCallTest, CarriesEveryTextExactlyOrRefusesTheRequest) {
+    struct Case {
+        const char *what;
+        std::string text;
+        bool carried;
+    };
+    const Case cases[] = {
+        {"markup characters", "a&b<c>d\"e'f", true},
+        {"tab, line feed and carriage return", "a\tb\nc\r\nd\re", true},
+        {"UTF-8 letters and the last character", "\xc3\xbc\xd0\xb4\xe2\x82\xac\xf4\x8f\xbf\xbf", true},
+        {"DEL and C1 controls are XML characters", "\x7f\xc2\x85", true},
+        {"start of heading", "p\x01w", false},
+        {"NUL inside the text", std::string("p\0w", 3), false},
+        {"escape", "\x1b[31m", false},
+        {"unit separator", "a\x1f", false},
+        {"byte that is not UTF-8", "p\xffw", false},
+        {"cut UTF-8 sequence", "p\xc3", false},
+        {"overlong slash", "\xc0\xaf", false},
+        {"encoded surrogate", "\xed\xa0\x80", false},
+        {"U+FFFE", "\xef\xbf\xbe", false},
+        {"beyond U+10FFFF", "\xf4\x90\x80\x80", false},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        for (int field = 0; field < 5; ++field) {
+            zenet::Measurement measurement{"KR_Pager#1", "pw", 13, "N/A", "N/A", "0/0"};
+            std::string *texts[] = {&measurement.device, &measurement.password, &measurement.latitude,
+                                    &measurement.longitude, &measurement.extra};
+            *texts[field] = test.text;
+            const std::optional<std::string> body = zenet::MeasurementCall(measurement);
+            ASSERT_EQ(body.has_value(), test.carried) << "field " << field;
+            if (!body)
+                continue;
+            const auto strings = ParsedStrings(*body);
+            ASSERT_TRUE(strings) << *body;
+            ASSERT_EQ(strings->size(), 5u);
+            EXPECT_EQ((*strings)[static_cast<std::size_t>(field)], test.text) << "field " << field;
+        }
+    }
+}
+
+TEST_F(ZenetLibraryTest, ARequestThatCannotCarryItsTextsIsNotSent) {
+    LocalHttpServer server(LocalHttpServer::Mode::Answer, 200, "<methodResponse>ok</methodResponse>");
+    ASSERT_TRUE(server.listening());
+    ASSERT_NE(libraries.InitZENETLibrary(server.address().toUtf8().constData(), "KR_Pager#1", "p\x01w", 60),
+              0);
+
+    const std::string answer = send(13, "N/A", "N/A");
+
+    EXPECT_EQ(answer.rfind("error: ", 0), 0u) << answer;
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(ZenetLibraryTest, VerifiesAddressesThroughTheBinding) {
@@ -114,7 +190,7 @@ TEST_F(ZenetLibraryTest, PostsOneXmlRpcCallAndReturnsTheAnswer) {
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].path, "/rpcreceiver");
     EXPECT_EQ(requests[0].body,
-              zenet::MeasurementCall({"KR_Pager#100234", "secret", 13, "53.9000000", "7.5000000", "0/0"}));
+              *zenet::MeasurementCall({"KR_Pager#100234", "secret", 13, "53.9000000", "7.5000000", "0/0"}));
 }
 
 TEST_F(ZenetLibraryTest, ReportsHttpErrorsAndAGoneServerWithoutHanging) {

@@ -188,6 +188,32 @@ TEST_F(WriteSettingsTest, FailedReplacementKeepsTheTargetAndRemovesEveryTemporar
     EXPECT_EQ(instrument.LogLines(), (QStringList{"OpenWriteAccess 1", "CloseWriteAccess"}));
 }
 
+// A write killed before its rename leaves a hidden partial copy beside the file; the next write of
+// the same file clears it, and nothing that merely looks alike.
+TEST_F(WriteSettingsTest, LeftoverCopiesOfTheSameFileAreRemovedBeforeTheWrite) {
+    const QStringList leftovers = {".SETTINGS.XML.new-Ab12Cd", ".SETTINGS.XML.new-000000"};
+    const QStringList kept = {".GAMMA.XML.new-Ab12Cd",     ".SETTINGS.XML.new-Ab12C",
+                              ".SETTINGS.XML.new-Ab12Cd7", ".SETTINGS.XML.new-Ab_2Cd",
+                              "SETTINGS.XML.new-Ab12Cd",   ".settings.xml.new-Ab12Cd"};
+    for (const QString &name : leftovers + kept) {
+        QFile file(instrument.path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Parameters>partial");
+    }
+    QDir(instrument.root()).mkdir(".SETTINGS.XML.new-folder");
+    settings.item(kSettingsXmlBit, kOwner).value = QStringLiteral("New Owner");
+
+    ASSERT_TRUE(write(kSettingsXmlBit));
+
+    const QStringList hidden = RootFiles().filter(".new-");
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(hidden.contains(name)) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_TRUE(hidden.contains(name)) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(instrument.path(".SETTINGS.XML.new-folder")).isDir());
+    EXPECT_TRUE(instrument.ReadFile("SETTINGS.XML").contains("<Owner>New Owner</Owner>"));
+}
+
 TEST_F(WriteSettingsTest, TemporaryNameIsANewEmptyFile) {
     const QString first = MakeTempFileName();
     const QString second = MakeTempFileName();

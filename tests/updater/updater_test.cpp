@@ -11,15 +11,19 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
+#include <sched.h>
 #include <spawn.h>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -179,6 +183,23 @@ public:
         timedOut_ = !exitCode_;
         return exitCode_;
     }
+    // The signal that ended the updater; nullopt when it exited or did not end in time.
+    std::optional<int> EndingSignal() {
+        const auto deadline = std::chrono::steady_clock::now() + kRunTimeout;
+        int status = 0;
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, &status, 0);
+                timedOut_ = true;
+                return std::nullopt;
+            }
+            std::this_thread::sleep_for(kPollStep);
+        }
+        exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return WIFSIGNALED(status) ? std::optional<int>(WTERMSIG(status)) : std::nullopt;
+    }
+    pid_t pid() const { return pid_; }
     std::string Output() const { return ReadFile(outputPath_); }
     std::string Errors() const { return ReadFile(errorPath_); }
 
@@ -391,18 +412,108 @@ TEST(ReplaceFile, PutsANewFileInPlaceAndLeavesTheOldOneWhole) {
     const fs::path source = folder.path() / "pack" / "kr3950";
     const fs::path target = folder.path() / "program" / "kr3950";
     const fs::path otherLink = folder.path() / "elsewhere";
-    WriteFile(source, "new program", 0755);
-    WriteFile(target, "old program", 0444);
+    // A pack from a zip lost the execute bits; the read-only program keeps them.
+    WriteFile(source, "new program", 0644);
+    WriteFile(target, "old program", 0555);
     ASSERT_EQ(link(target.c_str(), otherLink.c_str()), 0);
 
     const auto result = kr3950::updater::ReplaceFile(source, target);
 
     EXPECT_TRUE(result.copied) << result.reason;
     EXPECT_EQ(ReadFile(target), "new program");
-    EXPECT_EQ(PermissionBits(target), 0755u); // still executable after the update
+    EXPECT_EQ(PermissionBits(target), 0755u); // still executable after the update, made writable
     // Written over in place, the other name of the old file would show a (half-)new program.
     EXPECT_EQ(ReadFile(otherLink), "old program");
     EXPECT_FALSE(HasTemporaryFile(target.parent_path()));
+}
+
+TEST(ReplaceFile, PermissionsComeFromTheReplacedFileElseFromTheKindOfFile) {
+    const std::string elf = "\x7f"
+                            "ELF\x02\x01\x01";
+    const std::string script = "#!/bin/sh\nexit 0\n";
+    struct Case {
+        const char *what;
+        std::optional<mode_t> targetMode; // nullopt: a new file
+        mode_t sourceMode;
+        std::string content;
+        mode_t expected;
+    };
+    const Case cases[] = {
+        {"0644 program over a 0755 one stays executable", 0755, 0644, elf, 0755},
+        {"0777 data over a 0644 file", 0644, 0777, "data", 0644},
+        {"private file stays private", 0600, 0777, "data", 0600},
+        {"read-only file made writable, nothing else", 0444, 0777, "data", 0644},
+        {"group-writable by choice of the owner", 0664, 0644, "data", 0664},
+        {"set-id bits are not carried", 04755, 0755, elf, 0755},
+        {"new data file from a FAT stick", std::nullopt, 0777, "data", 0644},
+        {"new data file from a zip", std::nullopt, 0644, "data", 0644},
+        {"new data file with odd bits", std::nullopt, 0666, "data", 0644},
+        {"new empty file marked executable", std::nullopt, 0777, "", 0644},
+        {"new program", std::nullopt, 0755, elf, 0755},
+        {"new program from a FAT stick", std::nullopt, 0777, elf, 0755},
+        {"new program executable by its owner only", std::nullopt, 0700, elf, 0755},
+        {"new script", std::nullopt, 0775, script, 0755},
+        {"new script without execute bits", std::nullopt, 0644, script, 0644},
+        {"new set-id program", std::nullopt, 06777, elf, 0755},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        TemporaryFolder folder;
+        const fs::path source = folder.path() / "pack" / "file";
+        const fs::path target = folder.path() / "program" / "file";
+        WriteFile(source, test.content, test.sourceMode);
+        fs::create_directories(target.parent_path());
+        if (test.targetMode)
+            WriteFile(target, "old", *test.targetMode);
+
+        const auto result = kr3950::updater::ReplaceFile(source, target);
+
+        ASSERT_TRUE(result.copied) << result.reason;
+        EXPECT_EQ(ReadFile(target), test.content);
+        EXPECT_EQ(PermissionBits(target), test.expected) << std::oct << PermissionBits(target);
+    }
+}
+
+TEST(ReplaceFile, RefusesASourceThatIsALink) {
+    TemporaryFolder folder;
+    const fs::path secret = folder.path() / "outside" / "secret.txt";
+    const fs::path source = folder.path() / "pack" / "secret.txt";
+    const fs::path target = folder.path() / "program" / "secret.txt";
+    WriteFile(secret, "secret");
+    fs::create_directories(source.parent_path());
+    fs::create_directories(target.parent_path());
+    fs::create_symlink(secret, source);
+
+    const auto result = kr3950::updater::ReplaceFile(source, target);
+
+    EXPECT_FALSE(result.copied);
+    EXPECT_FALSE(result.worthRetrying) << result.reason;
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_FALSE(HasTemporaryFile(target.parent_path()));
+}
+
+TEST(ReplaceFile, LeftoversOfItsOwnNameAreRemovedAndNothingElse) {
+    TemporaryFolder folder;
+    const fs::path program = folder.path() / "program";
+    const std::string prefix = kr3950::updater::kTemporaryNamePrefix;
+    const std::vector<std::string> leftovers = {prefix + "Ab12Cd", prefix + "000000", prefix + "zzzzzz"};
+    const std::vector<std::string> kept = {"tmpAb12Cd",       prefix + "Ab12C",        prefix + "Ab12Cd7",
+                                           prefix + "Ab-2Cd", "x" + prefix + "Ab12Cd", "kr3950"};
+    for (const std::string &name : leftovers)
+        WriteFile(program / name, std::string(1000, 'p'));
+    for (const std::string &name : kept)
+        WriteFile(program / name, "keep");
+    fs::create_directories(program / (prefix + "folder"));
+    fs::create_symlink(program / "kr3950", program / (prefix + "linked"));
+
+    kr3950::updater::RemoveLeftoverCopies(program.string() + "/");
+
+    for (const std::string &name : leftovers)
+        EXPECT_FALSE(fs::exists(program / name)) << name;
+    for (const std::string &name : kept)
+        EXPECT_EQ(ReadFile(program / name), "keep") << name;
+    EXPECT_TRUE(fs::is_directory(program / (prefix + "folder")));
+    EXPECT_TRUE(fs::is_symlink(program / (prefix + "linked")));
 }
 
 TEST(ReplaceFile, FailsWithoutLeavingATemporaryFile) {
@@ -523,6 +634,108 @@ TEST(InstanceLock, AnswersFalseWhenTheFileCannotBeMade) {
     EXPECT_FALSE(lock.IsHeld());
 }
 
+// A lock path that cannot serve as the lock: planted by someone else, or left in a state the
+// program cannot use. "problem" stays empty only when another process holds the lock.
+TEST(InstanceLock, TellsAnUnusableLockFileFromOneHeldElsewhere) {
+    constexpr uid_t kOtherUser = 65534; // nobody
+    struct Case {
+        const char *what;
+        std::function<void(const fs::path &)> plant;
+        bool unusable;
+    };
+    const Case cases[] = {
+        {"held by another holder", [](const fs::path &) {}, false},
+        {"a folder planted at the path", [](const fs::path &path) { fs::create_directories(path); }, true},
+        {"a link planted at the path",
+         [](const fs::path &path) {
+             WriteFile(path.parent_path() / "mine", "");
+             fs::create_symlink(path.parent_path() / "mine", path);
+         },
+         true},
+        {"a FIFO planted at the path", [](const fs::path &path) { mkfifo(path.c_str(), 0666); }, true},
+        {"another user's file",
+         [](const fs::path &path) {
+             WriteFile(path, "", 0666);
+             if (chown(path.c_str(), kOtherUser, kOtherUser) != 0)
+                 throw std::runtime_error("no other owner");
+         },
+         true},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        if (geteuid() != 0 && std::string(test.what) == "another user's file")
+            continue; // only the superuser can give a file away
+        TemporaryFolder folder;
+        const fs::path path = folder.path() / kLockName;
+        test.plant(path);
+        InstanceLock holder(path.string());
+        if (!test.unusable) {
+            ASSERT_TRUE(holder.TryAcquire());
+        }
+
+        InstanceLock lock(path.string());
+        EXPECT_FALSE(lock.TryAcquire());
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_EQ(lock.unusable(), test.unusable) << lock.problem();
+        EXPECT_EQ(lock.problem().empty(), !test.unusable) << lock.problem();
+        if (test.unusable) {
+            EXPECT_FALSE(lock.AcquireBlocking()); // no wait for a lock that can never be taken
+            EXPECT_TRUE(lock.unusable());
+        }
+    }
+}
+
+// The GUI program, copied away from the instrument library so that it touches nothing on the way to
+// its lock.
+class ProgramRun {
+public:
+    explicit ProgramRun(const fs::path &folder) : folder_(folder) {
+        fs::create_directories(folder_);
+        fs::copy_file(KR3950_PROGRAM_PATH, folder_ / "kr3950");
+    }
+    struct Result {
+        std::optional<int> exitCode;
+        std::string errors;
+    };
+    Result Run() const {
+        const fs::path errorPath = folder_ / "program.err";
+        const int errors = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int nothing = open("/dev/null", O_RDWR | O_CLOEXEC);
+        const pid_t pid = Spawn({(folder_ / "kr3950").string()}, nothing, nothing, errors);
+        close(errors);
+        close(nothing);
+        return {WaitForExit(pid, kRunTimeout), ReadFile(errorPath)};
+    }
+
+private:
+    fs::path folder_;
+};
+
+TEST(InstanceLock, TheProgramEndsSilentlyOnlyWhenAnotherCopyRuns) {
+    TemporaryFolder folder;
+    const fs::path runtime = folder.path() / "runtime";
+    fs::create_directories(runtime);
+    ScopedEnvironment runtimeEnvironment("XDG_RUNTIME_DIR", runtime.c_str());
+    ScopedEnvironment platform("QT_QPA_PLATFORM", "offscreen");
+    const fs::path lockPath = runtime / kLockName;
+    ProgramRun program(folder.path() / "program");
+
+    {
+        InstanceLock running(lockPath.string());
+        ASSERT_TRUE(running.TryAcquire());
+        const ProgramRun::Result second = program.Run();
+        EXPECT_EQ(second.exitCode, 0);
+        EXPECT_EQ(second.errors, "");
+    }
+
+    fs::remove(lockPath);
+    fs::create_directories(lockPath);
+    const ProgramRun::Result planted = program.Run();
+    EXPECT_EQ(planted.exitCode, 1);
+    EXPECT_NE(planted.errors.find(lockPath.string()), std::string::npos) << planted.errors;
+    EXPECT_EQ(std::count(planted.errors.begin(), planted.errors.end(), '\n'), 1) << planted.errors;
+}
+
 // ---- the updater, early errors ----------------------------------------------------------------
 
 TEST(Updater, EarlyErrorsExitWith255AndTouchNothing) {
@@ -582,6 +795,24 @@ TEST(Updater, EarlyErrorsExitWith255AndTouchNothing) {
     }
 }
 
+TEST(Updater, AnUnusableInstanceLockIsAnEarlyError) {
+    UpdateScene scene;
+    WriteFile(scene.pack() / "data.bin", "new");
+    WriteFile(scene.program() / "data.bin", "old");
+    WriteFile(scene.list(), "data.bin\n");
+    const std::string lockPath = InstanceLock::LockFilePath();
+    fs::create_directories(lockPath);
+
+    UpdaterRun run(scene.Arguments(), scene.root());
+
+    EXPECT_EQ(run.Finish(), 255);
+    const std::string errors = run.Errors();
+    EXPECT_EQ(errors.rfind("cannot use the instance lock file: " + lockPath, 0), 0u) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(ReadFile(scene.program() / "data.bin"), "old");
+    EXPECT_FALSE(fs::exists(scene.program() / UpdateScene::kRestartMarker));
+}
+
 // ---- the updater, copy runs -------------------------------------------------------------------
 
 TEST(Updater, CopiesTheListedFilesAndRestartsTheProgram) {
@@ -608,7 +839,7 @@ TEST(Updater, CopiesTheListedFilesAndRestartsTheProgram) {
          0,
          0,
          {{"a.bin", "old"}}},
-        {"read-only target replaced, the copy takes the source's permissions",
+        {"read-only target made writable and replaced, keeping its other bits",
          {{"a.bin", "new", 0755}},
          {{"a.bin", "old", 0444}},
          "a.bin\r\n",
@@ -616,7 +847,16 @@ TEST(Updater, CopiesTheListedFilesAndRestartsTheProgram) {
          {},
          1,
          0,
-         {{"a.bin", "new", 0755}}},
+         {{"a.bin", "new", 0644}}},
+        {"a pack from a FAT stick: 0777 everywhere, nothing writable by others",
+         {{"new.dat", "d", 0777}, {"old.dat", "n", 0777}, {"tool", "#!/bin/sh\n", 0777}},
+         {{"old.dat", "o", 0644}},
+         "new.dat old.dat tool",
+         {"new.dat", "old.dat", "tool"},
+         {},
+         3,
+         0,
+         {{"new.dat", "d", 0644}, {"old.dat", "n", 0644}, {"tool", "#!/bin/sh\n", 0755}}},
         {"missing source counted, the others copied",
          {{"a.bin", "new a"}, {"c.bin", "new c"}},
          {{"a.bin", "old a"}},
@@ -685,15 +925,19 @@ TEST(Updater, CopiesTheListedFilesAndRestartsTheProgram) {
 TEST(Updater, CreatesAMissingProgramFolder) {
     UpdateScene scene;
     WriteFile(scene.pack() / "a.bin", "new");
-    WriteFile(scene.list(), "a.bin");
+    // The whole program comes with the pack, so the new folder has a program to start.
+    WriteFile(scene.pack() / "kr3950", "#!/bin/sh\ntouch started\n", 0755);
+    WriteFile(scene.list(), "a.bin kr3950");
     const fs::path folder = scene.root() / "install" / "fresh";
 
     UpdaterRun run({(folder / "kr3950").string(), scene.pack().string(), scene.list().string()},
                    scene.root());
 
     EXPECT_EQ(run.Finish(), 0);
-    EXPECT_EQ(run.Errors(), Summary(1, 0));
+    EXPECT_EQ(run.Errors(), Summary(2, 0));
     EXPECT_EQ(ReadFile(folder / "a.bin"), "new");
+    EXPECT_EQ(PermissionBits(folder / "a.bin"), 0644u);
+    EXPECT_EQ(PermissionBits(folder / "kr3950"), 0755u);
 }
 
 TEST(Updater, WaitsUntilTheRunningProgramHasEnded) {
@@ -736,6 +980,153 @@ TEST(Updater, WaitsUntilTheRunningProgramHasEnded) {
     int status = 0;
     waitpid(program, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(Updater, AProgramFromAZipReplacesTheProgramAndStillRestarts) {
+    UpdateScene scene;
+    // The same program, but without execute bits, as a zip or a mail attachment brings it.
+    WriteFile(scene.pack() / "kr3950", ReadFile(scene.program() / "kr3950"), 0644);
+    WriteFile(scene.list(), "kr3950\n");
+
+    UpdaterRun run(scene.Arguments(), scene.root());
+
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Errors(), Summary(1, 0));
+    EXPECT_EQ(PermissionBits(scene.program() / "kr3950"), 0755u);
+    EXPECT_EQ(scene.WaitForRestart(), scene.ExpectedRestart());
+}
+
+TEST(Updater, AFailedRestartIsReportedAndEndsWithAnError) {
+    struct Case {
+        const char *what;
+        std::function<void(const UpdateScene &)> spoil;
+    };
+    const Case cases[] = {
+        {"program without execute bits",
+         [](const UpdateScene &scene) { chmod((scene.program() / "kr3950").c_str(), 0644); }},
+        {"program missing", [](const UpdateScene &scene) { fs::remove(scene.program() / "kr3950"); }},
+    };
+    for (const Case &test : cases) {
+        SCOPED_TRACE(test.what);
+        UpdateScene scene;
+        WriteFile(scene.list(), "");
+        test.spoil(scene);
+
+        UpdaterRun run(scene.Arguments(), scene.root());
+
+        const auto exitCode = run.Finish();
+        ASSERT_TRUE(exitCode);
+        EXPECT_NE(*exitCode, 0);
+        const std::string errors = run.Errors();
+        ASSERT_EQ(errors.rfind(Summary(0, 0), 0), 0u) << errors;
+        const std::string after = errors.substr(Summary(0, 0).size());
+        EXPECT_EQ(after.rfind("cannot start the program: " + scene.Arguments()[0], 0), 0u) << after;
+        EXPECT_EQ(std::count(after.begin(), after.end(), '\n'), 1) << after;
+    }
+}
+
+TEST(Updater, RefusesLinksThatLeadOutOfTheFolders) {
+    UpdateScene scene;
+    const fs::path outside = scene.root() / "outside";
+    WriteFile(outside / "secret.txt", "secret");
+    WriteFile(outside / "evil.txt", "untouched");
+    // Program side: a sub-folder and a file that lead outside, and a sub-folder link that stays inside.
+    fs::create_directory_symlink("../../outside", scene.program() / "plug");
+    fs::create_symlink("../../outside/evil.txt", scene.program() / "evil.txt");
+    fs::create_directories(scene.program() / "translations");
+    fs::create_directory_symlink("translations", scene.program() / "lang");
+    // Pack side: a file that is a link, and a sub-folder that leads outside.
+    WriteFile(scene.pack() / "plug" / "victim.txt", "victim");
+    WriteFile(scene.pack() / "evil.txt", "evil");
+    WriteFile(scene.pack() / "lang" / "res_de.qm", "de");
+    WriteFile(scene.pack() / "real.txt", "real");
+    fs::create_symlink("../outside/secret.txt", scene.pack() / "secret.txt");
+    fs::create_symlink("real.txt", scene.pack() / "alias.txt");
+    fs::create_directory_symlink("../outside", scene.pack() / "via");
+    WriteFile(scene.list(), "plug/victim.txt secret.txt evil.txt alias.txt via/secret.txt lang/res_de.qm");
+
+    UpdaterRun run(scene.Arguments(), scene.root());
+
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Output(),
+              scene.Expand("Existing file: {pack}lang/res_de.qm\nNew file: {program}lang/res_de.qm\n"));
+    EXPECT_EQ(run.Errors(), "file: plug/victim.txt is not allowed\n"
+                            "file: secret.txt is not allowed\n"
+                            "file: evil.txt is not allowed\n"
+                            "file: alias.txt is not allowed\n"
+                            "file: via/secret.txt is not allowed\n" +
+                                Summary(1, 5));
+    EXPECT_FALSE(fs::exists(outside / "victim.txt"));
+    EXPECT_EQ(ReadFile(outside / "evil.txt"), "untouched");
+    EXPECT_TRUE(fs::is_symlink(scene.program() / "evil.txt"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(scene.program() / "secret.txt")));
+    EXPECT_FALSE(fs::exists(scene.program() / "alias.txt"));
+    EXPECT_EQ(ReadFile(scene.program() / "translations" / "res_de.qm"), "de");
+    EXPECT_EQ(scene.WaitForRestart(), scene.ExpectedRestart());
+}
+
+TEST(Updater, RemovesItsOwnLeftoversBeforeCopyingIntoAFolder) {
+    UpdateScene scene;
+    const std::string prefix = kr3950::updater::kTemporaryNamePrefix;
+    WriteFile(scene.pack() / "a.bin", "a");
+    WriteFile(scene.pack() / "sub" / "b.bin", "b");
+    WriteFile(scene.program() / (prefix + "Ab12Cd"), std::string(4096, 'x'));
+    WriteFile(scene.program() / "sub" / (prefix + "000000"), std::string(4096, 'x'));
+    WriteFile(scene.program() / "other" / (prefix + "Zz9Zz9"), "not copied into: kept");
+    WriteFile(scene.program() / "tmpAb12Cd", "not ours: kept");
+    WriteFile(scene.list(), "a.bin sub/b.bin");
+
+    UpdaterRun run(scene.Arguments(), scene.root());
+
+    EXPECT_EQ(run.Finish(), 0);
+    EXPECT_EQ(run.Errors(), Summary(2, 0));
+    EXPECT_EQ(scene.ProgramFiles(),
+              (std::vector<FileEntry>{{"a.bin", "a"},
+                                      {"other/" + prefix + "Zz9Zz9", "not copied into: kept"},
+                                      {"sub/b.bin", "b"},
+                                      {"tmpAb12Cd", "not ours: kept"}}));
+}
+
+// Closing the terminal (SIGHUP), Ctrl+C (SIGINT) or a kill (SIGTERM) in the middle of a large copy.
+TEST(Updater, AnInterruptedCopyLeavesNoTemporaryFile) {
+    constexpr std::size_t kLargeFile = 64 * 1024 * 1024;
+    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signalNumber));
+        UpdateScene scene;
+        WriteFile(scene.pack() / "big.bin", std::string(kLargeFile, 'n'));
+        WriteFile(scene.program() / "big.bin", "old");
+        WriteFile(scene.list(), "big.bin");
+        const int watch = inotify_init1(IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        ASSERT_GE(inotify_add_watch(watch, scene.program().c_str(), IN_CREATE), 0);
+
+        UpdaterRun run(scene.Arguments(), scene.root());
+        // The updater runs only when nothing else wants the processor, so it is still copying when
+        // the test, woken by the file's creation, stops it.
+        const sched_param idle{};
+        sched_setscheduler(run.pid(), SCHED_IDLE, &idle);
+        alignas(inotify_event) char events[4096];
+        std::string created;
+        while (created.rfind("tmp", 0) != 0) {
+            const ssize_t count = read(watch, events, sizeof events);
+            ASSERT_GT(count, 0);
+            for (ssize_t at = 0; at < count;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                if (event->len > 0 && std::string(event->name).rfind("tmp", 0) == 0)
+                    created = event->name;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        kill(run.pid(), SIGSTOP);
+        close(watch);
+        ASSERT_TRUE(fs::exists(scene.program() / created)) << "the copy ended before the signal";
+        kill(run.pid(), signalNumber);
+        kill(run.pid(), SIGCONT);
+
+        EXPECT_EQ(run.EndingSignal(), signalNumber);
+        EXPECT_EQ(ReadFile(scene.program() / "big.bin"), "old");
+        EXPECT_FALSE(HasTemporaryFile(scene.program()));
+    }
 }
 
 // ---- the updater on a terminal ----------------------------------------------------------------
