@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kPollPeriodMs = 500;
 constexpr int kGammaChart = 1030;
-constexpr int kNeutronChart = 1041;
 // The windows' own fonts: bold Arial with a line height of 16 and of 48 pixels.
 constexpr int kSmallFontHeight = 16;
 constexpr int kBigFontHeight = 48;
