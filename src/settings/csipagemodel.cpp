@@ -24,15 +24,15 @@ constexpr int kFirstSource = 0;
 
 // The fields of a temperature point, in page order, and the point's items they show.
 constexpr NumberFieldRow kPointRows[] = {
-    {1009, u"A", "%0.2f", 0, 0},     {1010, u"B", "%0.4f", 0, 0},  {1011, u"dFWHM", "%0.3f", 0, 0},
-    {1016, u"K1", "%0.3f", 0, 0},    {1019, u"K2", "%0.3f", 0, 0},
+    {1009, u"A", "%0.2f", 0, 0},  {1010, u"B", "%0.4f", 0, 0},  {1011, u"dFWHM", "%0.3f", 0, 0},
+    {1016, u"K1", "%0.3f", 0, 0}, {1019, u"K2", "%0.3f", 0, 0},
 };
 
 // The fields of an autocalibration source, in page order; the source's name is its list entry.
 constexpr NumberFieldRow kSourceRows[] = {
-    {1027, u"AutoCalMin1", nullptr, 0, 0}, {1028, u"AutoCalMax1", nullptr, 0, 0},
-    {1033, u"AutoCalEner1", "%0.2f", 0, 0}, {1031, u"AutoCalMin2", nullptr, 0, 0},
-    {1032, u"AutoCalMax2", nullptr, 0, 0},  {1034, u"AutoCalEner2", "%0.2f", 0, 0},
+    {1027, u"AutoCalMin1", nullptr, 0, 0},     {1028, u"AutoCalMax1", nullptr, 0, 0},
+    {1033, u"AutoCalEner1", "%0.2f", 0, 0},    {1031, u"AutoCalMin2", nullptr, 0, 0},
+    {1032, u"AutoCalMax2", nullptr, 0, 0},     {1034, u"AutoCalEner2", "%0.2f", 0, 0},
     {1029, u"AutoCalFWHMcoef", "%0.3f", 0, 0},
 };
 

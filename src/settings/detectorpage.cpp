@@ -4,11 +4,14 @@
 
 #include "history/numberedmessage.h"
 
+#include <QGridLayout>
+
 namespace kr3950 {
 
 namespace {
 
 constexpr int kParameterOutOfRange = 149;
+constexpr int kFoldGap = 16;
 
 } // namespace
 
@@ -22,6 +25,30 @@ CDetectorPage::CDetectorPage(SettingsPageModel &model, int dialogId, const char 
 CDetectorPage::~CDetectorPage() {
     if (auto *detector = dynamic_cast<DetectorPageModel *>(&model()))
         detector->selectionRefused = nullptr;
+}
+
+void CDetectorPage::FoldRows(int firstMoved) {
+    QGridLayout *grid = nullptr;
+    for (int i = 0; layout() != nullptr && i < layout()->count() && grid == nullptr; ++i)
+        grid = qobject_cast<QGridLayout *>(layout()->itemAt(i)->layout());
+    if (grid == nullptr)
+        return;
+    const int rows = grid->rowCount();
+    const int columns = grid->columnCount();
+    int top = 0;
+    while (top < rows && grid->itemAtPosition(top, 0) == nullptr && grid->itemAtPosition(top, 1) == nullptr)
+        ++top;
+    for (int row = top + firstMoved; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            QLayoutItem *item = grid->itemAtPosition(row, column);
+            if (item == nullptr || item->widget() == nullptr)
+                continue;
+            QWidget *widget = item->widget();
+            grid->removeWidget(widget);
+            grid->addWidget(widget, row - firstMoved, columns + 1 + column);
+        }
+    }
+    grid->setColumnMinimumWidth(columns, kFoldGap);
 }
 
 void CDetectorPage::SelectionRefused(int controlId) {

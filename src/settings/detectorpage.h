@@ -13,6 +13,11 @@ public:
                   QWidget *parent = nullptr);
     ~CDetectorPage() override;
 
+protected:
+    // Moves the rows of the page's first grid from its `firstMoved`-th field on beside the fields
+    // above them, so that a page of many fields stays low; the tab order stays the model's.
+    void FoldRows(int firstMoved);
+
 private:
     void SelectionRefused(int controlId);
 };

@@ -30,8 +30,8 @@ void DetectorPageModel::SetFormatAndRange(FieldParamModel &field, const NumberFi
     }
 }
 
-void DetectorPageModel::FillNumberField(FieldParamModel &field, const NumberFieldRow &row, const QString &value,
-                                        SpinParamModel *spin) {
+void DetectorPageModel::FillNumberField(FieldParamModel &field, const NumberFieldRow &row,
+                                        const QString &value, SpinParamModel *spin) {
     SetFormatAndRange(field, row, spin);
     field.SetValue(value);
 }
@@ -40,7 +40,8 @@ QString DetectorPageModel::StoredText(FieldParamModel &field) {
     return WithFullStop(field.GetValue());
 }
 
-void DetectorPageModel::FillFromItem(FieldParamModel &field, const NumberFieldRow &row, SpinParamModel *spin) {
+void DetectorPageModel::FillFromItem(FieldParamModel &field, const NumberFieldRow &row,
+                                     SpinParamModel *spin) {
     FillNumberField(field, row, Item(row.path), spin);
 }
 

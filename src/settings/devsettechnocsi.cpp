@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kDialogId = 342;
 constexpr char kContext[] = "CDevSetTechnoCsI";
+// Twelve fields on the left, from Shift on beside them.
+constexpr int kRightColumnFrom = 12;
 
 constexpr std::array<PageRow, 24> kRows = {{
     {1009, 0, QT_TRANSLATE_NOOP("CDevSetTechnoCsI", "Maximum Calibration Time, sec:"), nullptr},
@@ -39,6 +41,8 @@ constexpr std::array<PageRow, 24> kRows = {{
 } // namespace
 
 CDevSetTechnoCsI::CDevSetTechnoCsI(SettingsPageModel &model, QWidget *parent)
-    : CDetectorPage(model, kDialogId, kContext, kRows, parent) {}
+    : CDetectorPage(model, kDialogId, kContext, kRows, parent) {
+    FoldRows(kRightColumnFrom);
+}
 
 } // namespace kr3950

@@ -25,7 +25,8 @@ ValueListPageModel::ValueListPageModel(SettingsPageContext context, const ValueL
       values_(kGammaXmlBit, valuePaths(layout), QStringList{QString()}) {
     auto &list = Add<ComboParamModel>(kListId);
     FieldParamModel &field = AddNumberField(layout.field);
-    editor_ = std::make_unique<TableRowEditor>(values_, list, std::vector<TableRowEditor::Field>{{&field, 0}});
+    editor_ =
+        std::make_unique<TableRowEditor>(values_, list, std::vector<TableRowEditor::Field>{{&field, 0}});
     SetFocusId(kListId);
 }
 

@@ -39,7 +39,7 @@ TEST(CsIPageModelTest, TemperatureEntriesAndFirstPoint) {
         int celsius;
         int index;
     };
-    const Point points[] = {{-40, 0}, {-26, 0}, {-25, 0}, {-22, 1}, {0, 6},     {1, 6},
+    const Point points[] = {{-40, 0}, {-26, 0}, {-25, 0}, {-22, 1}, {0, 6},   {1, 6},
                             {2, 7},   {20, 11}, {21, 11}, {46, 18}, {60, 18}, {-128, 0}};
     for (const Point &p : points)
         EXPECT_EQ(CsIPageModel::FirstTemperaturePoint(p.celsius), p.index) << p.celsius;
@@ -102,11 +102,12 @@ TEST_F(DetectorPagesTest, CsIShowsTheDetectorThePointNearestTheTemperatureAndThe
     Open(false);
     SettingsPageModel &page = Show("CDevSetCsI");
     EXPECT_EQ(page.focusId(), 1013);
-    EXPECT_EQ(States(page), (QStringList{"1008=70412", "1013=3.5", "1015=35", "1012=14.977", "1014=59.54",
-                                         "1017=49.519", "1018=661.66", "1020=+20", "1009=-3.58", "1010=2.9185",
-                                         "1011=1.004", "1016=0.980", "1019=1.008", "1030=Am-241/Cs-137",
-                                         "1027=15", "1028=28", "1033=59.54", "1031=209", "1032=244",
-                                         "1034=661.66", "1029=0.250"}))
+    EXPECT_EQ(States(page),
+              (QStringList{"1008=70412",  "1013=3.5",    "1015=35",    "1012=14.977",        "1014=59.54",
+                           "1017=49.519", "1018=661.66", "1020=+20",   "1009=-3.58",         "1010=2.9185",
+                           "1011=1.004",  "1016=0.980",  "1019=1.008", "1030=Am-241/Cs-137", "1027=15",
+                           "1028=28",     "1033=59.54",  "1031=209",   "1032=244",           "1034=661.66",
+                           "1029=0.250"}))
         << "the emulator's instrument is at 21 degrees";
     EXPECT_FALSE(page.control(1008)->enabled());
     EXPECT_EQ(List(page, 1030).entries(), (QStringList{"Am-241/Cs-137", "Co-60", "K-40/Tl-208"}));
@@ -154,9 +155,9 @@ TEST_F(DetectorPagesTest, CsIListMovesKeepEditsUntilApplyCopiesTheTableBack) {
     List(again, 1030).Select(1);
     Field(again, 1028).Type("430");
     ASSERT_TRUE(sheet->ApplyAll().ok);
-    EXPECT_EQ(Changed(), (QStringList{"GAMMA.XML:CalibrationData/P12/A=1.25",
-                                      "GAMMA.XML:CalibrationData/P3/K1=0.836",
-                                      "GAMMA.XML:AutoCalTable/Source2/AutoCalMax1=430"}));
+    EXPECT_EQ(Changed(),
+              (QStringList{"GAMMA.XML:CalibrationData/P12/A=1.25", "GAMMA.XML:CalibrationData/P3/K1=0.836",
+                           "GAMMA.XML:AutoCalTable/Source2/AutoCalMax1=430"}));
     EXPECT_EQ(settings.changedSettingsFiles, kGammaXmlBit);
     int tableItems = 0;
     for (int i = 0; i < kSettingsItemCount; ++i) {
@@ -189,7 +190,9 @@ TEST_F(DetectorPagesTest, CsIApplyStoresTheSingleFieldsAndSerialOnlyInTechnologi
 }
 
 TEST_F(DetectorPagesTest, AnEmptySourceNameIsAnEmptyEntryThatCanBeEdited) {
-    Open(false, [](InstrumentSettings &s) { s.item(kGammaXmlBit, u"AutoCalTable/Source3/AutoCalSource").value = ""; });
+    Open(false, [](InstrumentSettings &s) {
+        s.item(kGammaXmlBit, u"AutoCalTable/Source3/AutoCalSource").value = "";
+    });
     SettingsPageModel &page = Show("CDevSetCsI");
     ComboParamModel &sources = List(page, 1030);
     EXPECT_EQ(sources.entries(), (QStringList{"Am-241/Cs-137", "Co-60", ""}));
@@ -217,7 +220,8 @@ TEST_F(DetectorPagesTest, ListChangeWithAnInvalidShownValueIsRefused) {
     const Case cases[] = {
         {"CDevSetCsI", 1030, 1027, "123456789012", 1, "16", u"AutoCalTable/Source1/AutoCalMin1", "16"},
         {"CDevSetCsI", 1020, 1016, "1e999", 3, "0.9", u"CalibrationData/P12/K1", "0.900"},
-        {"CDevSetThresholdsCsI", 1012, 1010, "100000", 1, "99999", u"DetectorParameters/Thresholds/T1", "99999"},
+        {"CDevSetThresholdsCsI", 1012, 1010, "100000", 1, "99999", u"DetectorParameters/Thresholds/T1",
+         "99999"},
         {"CDevSetDERCoeffCsI", 1012, 1010, "999.5", 4, "999", u"DetectorParameters/DERCoefficients/C1",
          "999.0000000"},
     };
@@ -226,7 +230,9 @@ TEST_F(DetectorPagesTest, ListChangeWithAnInvalidShownValueIsRefused) {
         Open(true);
         SettingsPageModel &page = Show(c.page);
         std::vector<int> refused;
-        static_cast<DetectorPageModel &>(page).selectionRefused = [&refused](int id) { refused.push_back(id); };
+        static_cast<DetectorPageModel &>(page).selectionRefused = [&refused](int id) {
+            refused.push_back(id);
+        };
         ComboParamModel &list = List(page, c.list);
         const int shown = list.current();
         FieldParamModel &field = Field(page, c.field);
@@ -289,10 +295,10 @@ TEST_F(DetectorPagesTest, GermanCommaIsStoredWithAFullStop) {
     SettingsPageModel &techno = Show("CDevSetTechnoCsI");
     Field(techno, 1016).Type("0,25");
     ASSERT_TRUE(sheet->ApplyAll().ok);
-    EXPECT_EQ(Changed(), (QStringList{"GAMMA.XML:DetectorParameters/Sigma=4.2",
-                                      "GAMMA.XML:CalibrationData/P12/A=1.50",
-                                      "GAMMA.XML:DetectorParameters/FAPCoefficient=0.2500000",
-                                      "GAMMA.XML:DetectorParameters/DERCoefficients/C1=0.0001235"}));
+    EXPECT_EQ(Changed(),
+              (QStringList{"GAMMA.XML:DetectorParameters/Sigma=4.2", "GAMMA.XML:CalibrationData/P12/A=1.50",
+                           "GAMMA.XML:DetectorParameters/FAPCoefficient=0.2500000",
+                           "GAMMA.XML:DetectorParameters/DERCoefficients/C1=0.0001235"}));
 }
 
 TEST_F(DetectorPagesTest, TechnoRangesAndForms) {
@@ -362,12 +368,16 @@ TEST_F(DetectorPagesTest, GmDataSourceFollowsTheLeadingNumber) {
         const char *stored;
     };
     const Case cases[] = {
-        {"0", 0, -1, "0"},    {"1abc", 1, -1, "1"}, {" 2", 2, -1, "2"}, {"5", -1, -1, "5"},
-        {"-1", -1, -1, "-1"}, {"x", 0, -1, "0"},    {"5", -1, 1, "1"},  {"99999999999", -1, -1, "99999999999"},
+        {"0", 0, -1, "0"},    {"1abc", 1, -1, "1"},
+        {" 2", 2, -1, "2"},   {"5", -1, -1, "5"},
+        {"-1", -1, -1, "-1"}, {"x", 0, -1, "0"},
+        {"5", -1, 1, "1"},    {"99999999999", -1, -1, "99999999999"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.value);
-        Open(true, [&c](InstrumentSettings &s) { s.item(kGmXmlBit, u"DetectorParameters/datasource").value = c.value; });
+        Open(true, [&c](InstrumentSettings &s) {
+            s.item(kGmXmlBit, u"DetectorParameters/datasource").value = c.value;
+        });
         SettingsPageModel &page = Show("CDevSetGM");
         EXPECT_EQ(page.focusId(), 1013);
         ComboParamModel &list = List(page, 1017);
@@ -386,8 +396,8 @@ TEST_F(DetectorPagesTest, NeutronOutsideTechnologicalModeShowsSerialAndSigmaOnly
     Open(false);
     SettingsPageModel &page = Show("CDevSetNeutron");
     EXPECT_EQ(page.focusId(), 1039);
-    EXPECT_EQ(States(page), (QStringList{"1038=31187", "1039=4.0", "1040=40", "1033=", "1034=", "1035=", "1036=",
-                                         "1037="}));
+    EXPECT_EQ(States(page), (QStringList{"1038=31187", "1039=4.0", "1040=40",
+                                         "1033=", "1034=", "1035=", "1036=", "1037="}));
     EXPECT_FALSE(page.control(1038)->enabled());
     for (int id : {1033, 1034, 1035, 1036, 1037})
         EXPECT_FALSE(page.control(id)->visible()) << id;
@@ -405,8 +415,8 @@ TEST_F(DetectorPagesTest, NeutronOutsideTechnologicalModeShowsSerialAndSigmaOnly
 TEST_F(DetectorPagesTest, NeutronInTechnologicalModeStoresEveryField) {
     Open(true);
     SettingsPageModel &page = Show("CDevSetNeutron");
-    EXPECT_EQ(States(page), (QStringList{"1038=31187", "1039=4.0", "1040=40", "1033=600", "1034=820", "1035=140",
-                                         "1036=950", "1037=30"}));
+    EXPECT_EQ(States(page), (QStringList{"1038=31187", "1039=4.0", "1040=40", "1033=600", "1034=820",
+                                         "1035=140", "1036=950", "1037=30"}));
     EXPECT_TRUE(page.control(1038)->enabled());
     Field(page, 1038).Type("31188");
     Field(page, 1037).Type("31");

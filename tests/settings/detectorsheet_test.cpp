@@ -116,7 +116,8 @@ protected:
             before[name] = gui.instrument.ReadFile(name);
         gui.instrument.ClearLog();
     }
-    QStringList run(const ModalDriver::Action &onSheet, std::initializer_list<ModalDriver::Action> after = {}) {
+    QStringList run(const ModalDriver::Action &onSheet,
+                    std::initializer_list<ModalDriver::Action> after = {}) {
         ModalDriver modals;
         modals.Then(ModalDriver::EnterPassword(kPassword)).Then(onSheet);
         for (const ModalDriver::Action &action : after)
@@ -137,7 +138,8 @@ protected:
         return content.replace(stamp, 19, old.mid(old.indexOf("Modified=\"") + 10, 19));
     }
     // The file before the command with each pair of texts replaced.
-    QByteArray edited(const char *name, std::initializer_list<std::pair<const char *, const char *>> edits) const {
+    QByteArray edited(const char *name,
+                      std::initializer_list<std::pair<const char *, const char *>> edits) const {
         QByteArray content = before.at(name);
         for (const auto &[from, to] : edits) {
             EXPECT_EQ(content.count(from), 1) << from;
@@ -204,13 +206,14 @@ TEST_F(DetectorSheetTest, EveryDetectorPageEditedAndOk) {
         typeInto(neutron, 1038, "31188");
         find<QPushButton>(sheet, "buttonOk")->click();
     });
-    EXPECT_EQ(withOldStamp("GAMMA.XML"), edited("GAMMA.XML", {{"<A>-3.58</A>", "<A>1.25</A>"},
-                                                              {"<ShutdownTimeout>1800<", "<ShutdownTimeout>1900<"},
-                                                              {"<T2>17</T2>", "<T2>18</T2>"},
-                                                              {"<C1>0.0000933<", "<C1>0.0000934<"},
-                                                              {"<AutoCalibration>Enable<", "<AutoCalibration>Disable<"}}));
-    EXPECT_EQ(withOldStamp("NEUTRON.XML"),
-              edited("NEUTRON.XML", {{"<LoLevel>30<", "<LoLevel>31<"}, {"<Serial>31187<", "<Serial>31188<"}}));
+    EXPECT_EQ(withOldStamp("GAMMA.XML"),
+              edited("GAMMA.XML", {{"<A>-3.58</A>", "<A>1.25</A>"},
+                                   {"<ShutdownTimeout>1800<", "<ShutdownTimeout>1900<"},
+                                   {"<T2>17</T2>", "<T2>18</T2>"},
+                                   {"<C1>0.0000933<", "<C1>0.0000934<"},
+                                   {"<AutoCalibration>Enable<", "<AutoCalibration>Disable<"}}));
+    EXPECT_EQ(withOldStamp("NEUTRON.XML"), edited("NEUTRON.XML", {{"<LoLevel>30<", "<LoLevel>31<"},
+                                                                  {"<Serial>31187<", "<Serial>31188<"}}));
     EXPECT_EQ(withOldStamp("GM.XML"), edited("GM.XML", {{"<HV>420<", "<HV>430<"}}));
     for (const char *name : {"GAMMA.XML", "NEUTRON.XML", "GM.XML"})
         EXPECT_NE(gui.instrument.ReadFile(name), before.at(name)) << name << ": the stamp is new";
@@ -218,9 +221,10 @@ TEST_F(DetectorSheetTest, EveryDetectorPageEditedAndOk) {
     const QStringList lines = log();
     ASSERT_EQ(lines.size(), 10);
     EXPECT_TRUE(lines[0].startsWith("SetInstrumentClock ") && lines[0].endsWith(" 1"));
-    EXPECT_EQ(lines.mid(1), (QStringList{"OpenWriteAccess 1", "CloseWriteAccess", "OpenWriteAccess 1",
-                                         "CloseWriteAccess", "OpenWriteAccess 1", "CloseWriteAccess",
-                                         "ApplySettingsFile 2 1", "ApplySettingsFile 4 1", "ApplySettingsFile 8 1"}));
+    EXPECT_EQ(lines.mid(1),
+              (QStringList{"OpenWriteAccess 1", "CloseWriteAccess", "OpenWriteAccess 1", "CloseWriteAccess",
+                           "OpenWriteAccess 1", "CloseWriteAccess", "ApplySettingsFile 2 1",
+                           "ApplySettingsFile 4 1", "ApplySettingsFile 8 1"}));
 }
 
 TEST_F(DetectorSheetTest, OutsideTechnologicalModeSerialNumbersStayAsTheyWere) {
@@ -241,7 +245,8 @@ TEST_F(DetectorSheetTest, OutsideTechnologicalModeSerialNumbersStayAsTheyWere) {
         QWidget *neutron = showPage(sheet, "CDevSetNeutron");
         EXPECT_FALSE(find<QLineEdit>(neutron, "edit1038")->isEnabled());
         for (int id : {1033, 1034, 1035, 1036, 1037})
-            EXPECT_FALSE(find<QLineEdit>(neutron, QStringLiteral("edit%1").arg(id))->isVisibleTo(neutron)) << id;
+            EXPECT_FALSE(find<QLineEdit>(neutron, QStringLiteral("edit%1").arg(id))->isVisibleTo(neutron))
+                << id;
         EXPECT_EQ(visibleLabels(neutron), (QStringList{"Serial Number:", "Coefficient N:"}));
         typeInto(neutron, 1039, "4.1");
         find<QPushButton>(sheet, "buttonOk")->click();
@@ -249,7 +254,8 @@ TEST_F(DetectorSheetTest, OutsideTechnologicalModeSerialNumbersStayAsTheyWere) {
     EXPECT_EQ(withOldStamp("GAMMA.XML"), edited("GAMMA.XML", {{"<Sigma>3.5<", "<Sigma>3.6<"}}));
     EXPECT_EQ(withOldStamp("NEUTRON.XML"), edited("NEUTRON.XML", {{"<Sigma>4.0<", "<Sigma>4.1<"}}));
     EXPECT_EQ(gui.instrument.ReadFile("SETTINGS.XML"), before.at("SETTINGS.XML"));
-    EXPECT_EQ(log().filter("ApplySettingsFile"), (QStringList{"ApplySettingsFile 2 1", "ApplySettingsFile 4 1"}));
+    EXPECT_EQ(log().filter("ApplySettingsFile"),
+              (QStringList{"ApplySettingsFile 2 1", "ApplySettingsFile 4 1"}));
 }
 
 TEST_F(DetectorSheetTest, ListChangeWithAnInvalidValueShowsMessage149AndKeepsTheEntry) {
@@ -275,9 +281,10 @@ TEST_F(DetectorSheetTest, ListChangeWithAnInvalidValueShowsMessage149AndKeepsThe
             find<QPushButton>(sheet, "buttonOk")->click();
         },
         {ModalDriver::Press(QMessageBox::Ok)});
-    EXPECT_EQ(seen, (QStringList{"dialog322", "sheet178",
-                                 "message149: ERROR! One or more parameters are out ot range! Check parameters and "
-                                 "repeat operation."}));
+    EXPECT_EQ(seen,
+              (QStringList{"dialog322", "sheet178",
+                           "message149: ERROR! One or more parameters are out ot range! Check parameters and "
+                           "repeat operation."}));
     EXPECT_EQ(withOldStamp("GAMMA.XML"), edited("GAMMA.XML", {{"<T1>8</T1>", "<T1>9</T1>"}}));
 }
 
