@@ -280,6 +280,7 @@ MouseResult SpectrumPlot::Wheel(int x, int notches) {
         else
             ZoomOutAround(centre);
     }
+    UpdateMarker();
     return {true, PlotCursor::Normal};
 }
 

@@ -80,7 +80,7 @@ bool ApplyPlotSteps(SpectrumPlot &plot, const QString &steps, QString &error) {
         return true;
     for (const QString &step : steps.split(QLatin1Char(','))) {
         if (!ApplyStep(plot, step)) {
-            error = step.trimmed();
+            error = step.trimmed().isEmpty() ? QStringLiteral("(empty step)") : step.trimmed();
             return false;
         }
     }
