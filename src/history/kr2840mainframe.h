@@ -44,6 +44,8 @@ public:
     // Opens the selected attachment: a spectrum is read as an N42.42 file, sounds and images go to
     // the desktop's default application.
     void OpenAttachment();
+    // View Spectrum: a spectrum file chosen in SPECTRUM/ shown in the spectrum window.
+    void OnViewSpectrum();
     // Applies the enabling rules of the commands and the status pane texts.
     void UpdateCommandUi();
     // The attachments of a record of the document (none for -1).
