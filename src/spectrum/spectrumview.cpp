@@ -219,7 +219,8 @@ void CSpectrumView::CreateToolBar() {
 void CSpectrumView::BindSpectrum(const SpectrumRecord &record) {
     shown_ = &record;
     plot_.BindSpectrum(record);
-    report_->setPlainText(BuildSpectrumReport(record));
+    // The report ends its lines with CR LF, as the file formats do; the text control wants LF.
+    report_->setPlainText(BuildSpectrumReport(record).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     UpdateCaption();
 }
 
