@@ -10,12 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -383,6 +387,48 @@ TEST_F(SpectrumViewTest, ExportPlotWritesPngAndSvg) {
     QFile svg(out.filePath("plot.SVG"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
+}
+
+// The program's own file dialog: patterns match in any letter case, and a name typed without an
+// extension gets the chosen filter's.
+TEST(SpectrumFileDialogTest, MatchesAnyCaseAndAddsTheChosenFiltersExtension) {
+    QTemporaryDir folder;
+    for (const char *name : {"A.XML", "b.xml", "c.txt", "D.Spe"}) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    FileChoiceRequest request;
+    request.mode = FileChoiceRequest::Mode::Save;
+    request.folder = folder.path();
+    request.nameFilters = {"GBS (*.spe)", "ANSI (*.xml)"};
+    request.extensions = {"spe", "xml"};
+    QStringList listed;
+    ModalDriver modals;
+    modals.Then([&listed](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter("ANSI (*.xml)");
+        Q_EMIT dialog->filterSelected("ANSI (*.xml)");
+        auto *view = dialog->findChild<QAbstractItemView *>("listView");
+        ASSERT_NE(view, nullptr);
+        WaitFor(
+            [&] {
+                listed.clear();
+                const QModelIndex root = view->rootIndex();
+                for (int row = 0; row < view->model()->rowCount(root); ++row)
+                    listed << view->model()->index(row, 0, root).data().toString();
+                return listed.size() >= 2;
+            },
+            5000);
+        dialog->findChild<QLineEdit *>("fileNameEdit")->setText("typed");
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept reads the typed name
+    });
+    const FileChoice choice = ChooseSpectrumFile(nullptr, request);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"A.XML", "b.xml"}));
+    EXPECT_EQ(QFileInfo(choice.path).fileName(), "typed.xml");
+    EXPECT_EQ(choice.filterIndex, 1);
+    EXPECT_EQ(modals.seen(), QStringList{"spectrumFileDialog"});
 }
 
 } // namespace
