@@ -282,10 +282,21 @@ TEST_F(SpectrumViewTest, SaveAsFollowsTheFileNamesExtension) {
         {gui.instrument.path(kCheck), 1, gui.instrument.path(kCheck), false},
         {out.filePath("missing/a.spe"), 0, "", true},
         {out.filePath("blocked.xml"), 1, "", false},
+        // A folder the user may not write to (root may write anywhere: not checked for root).
+        {out.filePath("locked/old.spe"), 0, "", true},
     };
+    ASSERT_TRUE(QDir().mkpath(out.filePath("locked")));
+    QFile lockedOld(out.filePath("locked/old.spe"));
+    ASSERT_TRUE(lockedOld.open(QIODevice::WriteOnly));
+    lockedOld.write("old");
+    lockedOld.close();
+    QFile::setPermissions(out.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    const bool root = ::geteuid() == 0;
     const auto view = Open(record);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen.toStdString());
+        if (root && c.chosen.contains("locked"))
+            continue;
         ScriptedChooser chooser;
         chooser.answers = {{c.chosen, c.filter}};
         ModalDriver modals;
@@ -313,9 +324,12 @@ TEST_F(SpectrumViewTest, SaveAsFollowsTheFileNamesExtension) {
         else
             EXPECT_EQ(content, source);
     }
-    QFile kept(out.filePath("blocked.xml"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), "old");
+    QFile::setPermissions(out.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char *name : {"blocked.xml", "locked/old.spe"}) {
+        QFile kept(out.filePath(name));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "old") << name;
+    }
 }
 
 TEST_F(SpectrumViewTest, DeleteAsksThenDeletesInsideAWritePeriod) {
