@@ -168,6 +168,8 @@ private:
     void PlaceLabels(PlotPicture &picture, const TextMeasure &measure) const;
     void PlaceMarkerLabels(PlotPicture &picture, const TextMeasure &measure) const;
     void PlaceTicks(PlotPicture &picture, const TextMeasure &measure) const;
+    void PlaceXTicks(PlotPicture &picture, const TextMeasure &measure) const;
+    void PlaceYTicks(PlotPicture &picture, const TextMeasure &measure) const;
     void PlaceNuclideLines(PlotPicture &picture) const;
     int RowOfCount(double count) const;
 

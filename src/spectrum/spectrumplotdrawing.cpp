@@ -220,36 +220,46 @@ void SpectrumPlot::PlaceMarkerLabels(PlotPicture &picture, const TextMeasure &me
 // Ticks at 1-2-5 steps of the axis unit; on the logarithmic count axis at the minimum plus 1, 10,
 // 100 … A tick whose text would touch a corner label is left out.
 void SpectrumPlot::PlaceTicks(PlotPicture &picture, const TextMeasure &measure) const {
+    PlaceXTicks(picture, measure);
+    PlaceYTicks(picture, measure);
+}
+
+// Channel axis: whole channels; energy axis: keV, placed where the calibration puts them.
+void SpectrumPlot::PlaceXTicks(PlotPicture &picture, const TextMeasure &measure) const {
     const int64_t span = lastChannel_ - firstChannel_;
     const int width = plotRect_.width();
-    if (span > 0) {
-        double low = firstChannel_;
-        double high = lastChannel_;
-        if (!channelAxis_) {
-            low = record_->EnergyOfChannel(firstChannel_);
-            high = record_->EnergyOfChannel(lastChannel_);
-        }
-        const double step = std::isfinite(low) && std::isfinite(high) && high > low
-                                ? NiceStep((high - low) * kMinTickSpacingX / std::max(width, 1))
-                                : 0.0;
-        const double unit = channelAxis_ && step > 0.0 ? std::max(step, 1.0) : step;
-        for (double value = std::ceil(low / unit) * unit; unit > 0.0 && value <= high; value += unit) {
-            double channel = value;
-            if (!channelAxis_ &&
-                !ChannelOfEnergy(record_->energyCoefficients, value, firstChannel_, lastChannel_, channel))
-                continue;
-            const int pixel = plotRect_.left + OffsetPixels((channel - firstChannel_) * width / span, width);
-            const QString text = CDecimalFormat::FormatNumber(unit >= 1.0 ? "%.0f" : "%g", value);
-            const int half = measure(text).width / 2;
-            if (Overlaps(pixel - half, pixel + half, picture.firstLabel.x,
-                         picture.firstLabel.x + picture.firstLabel.width) ||
-                Overlaps(pixel - half, pixel + half, picture.lastLabel.x,
-                         picture.lastLabel.x + picture.lastLabel.width))
-                continue;
-            picture.xTicks.push_back({value, pixel, text});
-        }
+    if (span <= 0)
+        return;
+    double low = firstChannel_;
+    double high = lastChannel_;
+    if (!channelAxis_) {
+        low = record_->EnergyOfChannel(firstChannel_);
+        high = record_->EnergyOfChannel(lastChannel_);
     }
+    const double step = std::isfinite(low) && std::isfinite(high) && high > low
+                            ? NiceStep((high - low) * kMinTickSpacingX / std::max(width, 1))
+                            : 0.0;
+    if (step <= 0.0)
+        return;
+    const double unit = channelAxis_ ? std::max(step, 1.0) : step;
+    for (double value = std::ceil(low / unit) * unit; value <= high; value += unit) {
+        double channel = value;
+        if (!channelAxis_ &&
+            !ChannelOfEnergy(record_->energyCoefficients, value, firstChannel_, lastChannel_, channel))
+            continue;
+        const int pixel = plotRect_.left + OffsetPixels((channel - firstChannel_) * width / span, width);
+        const QString text = CDecimalFormat::FormatNumber(unit >= 1.0 ? "%.0f" : "%g", value);
+        const int half = measure(text).width / 2;
+        if (Overlaps(pixel - half, pixel + half, picture.firstLabel.x,
+                     picture.firstLabel.x + picture.firstLabel.width) ||
+            Overlaps(pixel - half, pixel + half, picture.lastLabel.x,
+                     picture.lastLabel.x + picture.lastLabel.width))
+            continue;
+        picture.xTicks.push_back({value, pixel, text});
+    }
+}
 
+void SpectrumPlot::PlaceYTicks(PlotPicture &picture, const TextMeasure &measure) const {
     const int64_t range = static_cast<int64_t>(maximum_) - minimum_;
     if (yScale_ <= 0.0 || range <= 0)
         return;
