@@ -50,11 +50,14 @@ struct PlotTick {
     QString text;
 };
 
-// A dashed line at a nuclide's gamma energy, at the column the energy calibration gives it.
+// A dashed line at a nuclide's gamma energy, at the column the energy calibration gives it, with
+// its name beside the top (a line lower than its left neighbour's name when they would touch).
 struct NuclideLine {
     QString name;
     double energy = 0.0;
     int x = 0;
+    int labelX = 0; // top-left corner of the name
+    int labelY = 0;
 };
 
 // Everything one drawing of the plot shows. An empty trace means nothing but the background.
@@ -170,7 +173,7 @@ private:
     void PlaceTicks(PlotPicture &picture, const TextMeasure &measure) const;
     void PlaceXTicks(PlotPicture &picture, const TextMeasure &measure) const;
     void PlaceYTicks(PlotPicture &picture, const TextMeasure &measure) const;
-    void PlaceNuclideLines(PlotPicture &picture) const;
+    void PlaceNuclideLines(PlotPicture &picture, const TextMeasure &measure) const;
     int RowOfCount(double count) const;
 
     const std::vector<int32_t> *data_ = nullptr;

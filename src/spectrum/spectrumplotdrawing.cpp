@@ -21,6 +21,8 @@ constexpr int kLabelGap = 5;
 constexpr int kMinTickSpacingX = 60;
 constexpr int kMinTickSpacingY = 30;
 constexpr int kTickLabelClearance = 4;
+// A nuclide's name starts this far right of its line.
+constexpr int kNuclideLabelGap = 2;
 
 struct NuclideEnergy {
     const char *name;
@@ -109,7 +111,7 @@ PlotPicture SpectrumPlot::Draw(const TextMeasure &measure) {
     PlaceMarkerLabels(picture, measure);
     PlaceTicks(picture, measure);
     if (nuclideLines_)
-        PlaceNuclideLines(picture);
+        PlaceNuclideLines(picture, measure);
     return picture;
 }
 
@@ -286,7 +288,7 @@ void SpectrumPlot::PlaceYTicks(PlotPicture &picture, const TextMeasure &measure)
     }
 }
 
-void SpectrumPlot::PlaceNuclideLines(PlotPicture &picture) const {
+void SpectrumPlot::PlaceNuclideLines(PlotPicture &picture, const TextMeasure &measure) const {
     const int64_t span = lastChannel_ - firstChannel_;
     const int width = plotRect_.width();
     if (span <= 0)
@@ -297,7 +299,16 @@ void SpectrumPlot::PlaceNuclideLines(PlotPicture &picture) const {
                              channel))
             continue;
         const int x = plotRect_.left + OffsetPixels((channel - firstChannel_) * width / span, width);
-        picture.nuclideLines.push_back({QString::fromLatin1(nuclide.name), nuclide.energy, x});
+        const QString name = QString::fromLatin1(nuclide.name);
+        int labelY = plotRect_.top;
+        if (!picture.nuclideLines.empty()) {
+            const NuclideLine &previous = picture.nuclideLines.back();
+            const TextSize previousSize = measure(previous.name);
+            if (x < previous.labelX + previousSize.width + kNuclideLabelGap &&
+                previous.labelY == plotRect_.top)
+                labelY = plotRect_.top + previousSize.height;
+        }
+        picture.nuclideLines.push_back({name, nuclide.energy, x, x + kNuclideLabelGap, labelY});
     }
 }
 

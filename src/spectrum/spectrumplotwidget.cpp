@@ -75,7 +75,7 @@ void SpectrumPlotWidget::Paint(QPainter &painter) {
     painter.setPen(QPen(QColor(Qt::darkBlue), 1, Qt::DashLine));
     for (const NuclideLine &line : picture.nuclideLines) {
         painter.drawLine(line.x, r.top, line.x, r.bottom);
-        painter.drawText(line.x + 2, r.top + painter.fontMetrics().ascent(), line.name);
+        painter.drawText(line.labelX, line.labelY + painter.fontMetrics().ascent(), line.name);
     }
 
     QPolygon trace(static_cast<int>(picture.trace.size()));

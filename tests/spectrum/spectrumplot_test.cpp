@@ -415,6 +415,12 @@ TEST_F(SpectrumPlotTest, NuclideLinesStandWhereTheCalibrationPutsThem) {
     ASSERT_EQ(picture.nuclideLines.size(), 7u);
     EXPECT_EQ(picture.nuclideLines[2].name, "Cs-137");
     EXPECT_EQ(picture.nuclideLines[2].x, 55 + static_cast<int>(661.66 / 0.75 * 440 / 4095));
+    // Names stand at the top, one line lower where the left neighbour's name would be touched:
+    // the Co-60 lines at 1173 and 1332 keV are 22 px apart, "Co-60" is 50 px wide.
+    EXPECT_EQ(picture.nuclideLines[2].labelY, 5);
+    EXPECT_EQ(picture.nuclideLines[3].labelY, 5);
+    EXPECT_EQ(picture.nuclideLines[4].labelY, 5 + 12);
+    EXPECT_EQ(picture.nuclideLines[4].labelX, picture.nuclideLines[4].x + 2);
     // Zoomed on the Cs-137 peak only its line is inside the window.
     Steps("marker:882,in,in,in,in,in,in,in,in,in,in");
     picture = plot.Draw(FakeMeasure);
