@@ -106,10 +106,8 @@ void SpectrumPlotWidget::Apply(const MouseResult &result) {
         unsetCursor();
         break;
     }
-    if (result.redraw) {
+    if (result.redraw)
         update();
-        Q_EMIT plotChanged();
-    }
 }
 
 void SpectrumPlotWidget::mousePressEvent(QMouseEvent *event) {

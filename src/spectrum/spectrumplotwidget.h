@@ -25,10 +25,6 @@ public:
     // control's size (the widget itself, an image, an SVG file).
     void Paint(QPainter &painter);
 
-Q_SIGNALS:
-    // The marker moved or the window changed through the mouse.
-    void plotChanged();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
