@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -222,6 +223,29 @@ TEST_F(SpectrumViewTest, MenuCommandsAndTheWheelDriveThePlot) {
     EXPECT_EQ(plot.markerChannel(), 500);
     view->action(32804)->trigger();
     EXPECT_EQ(std::make_pair(plot.firstChannel(), plot.lastChannel()), std::make_pair(0, 1023));
+}
+
+// Mouse events over the plot reach the model: the marker is dragged with the resize arrow and the
+// pointer goes back to normal on release; a double click puts the marker under the pointer.
+TEST_F(SpectrumViewTest, MouseOnThePlotDragsAndPlacesTheMarker) {
+    const auto view = Open(record);
+    QWidget *plotWidget = view->plotWidget();
+    const SpectrumPlot &plot = view->plot();
+    const int y = (plot.plotRect().top + plot.plotRect().bottom) / 2;
+    const auto send = [plotWidget](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+        const QPointF at(x, y);
+        QMouseEvent event(type, at, plotWidget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(plotWidget, &event);
+    };
+    send(QEvent::MouseButtonPress, plot.markerX() + 3, y, Qt::LeftButton);
+    EXPECT_EQ(plotWidget->cursor().shape(), Qt::SizeHorCursor);
+    send(QEvent::MouseMove, plot.plotRect().left + 200, y, Qt::LeftButton);
+    EXPECT_EQ(plot.markerX(), plot.plotRect().left + 200);
+    EXPECT_GT(plot.markerChannel(), 0);
+    send(QEvent::MouseButtonRelease, plot.plotRect().left + 200, y, Qt::NoButton);
+    EXPECT_FALSE(plotWidget->testAttribute(Qt::WA_SetCursor));
+    send(QEvent::MouseButtonDblClick, plot.plotRect().left + 20, y, Qt::LeftButton);
+    EXPECT_EQ(plot.markerX(), plot.plotRect().left + 20);
 }
 
 TEST_F(SpectrumViewTest, OpenShowsAnotherFileAndABadOneChangesNothing) {
