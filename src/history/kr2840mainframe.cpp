@@ -12,7 +12,10 @@
 #include "online/createonlinemeasview.h"
 #include "online/onlinemeasviewbase.h"
 #include "spectrum/n42reader.h"
+#include "spectrum/spectrumfilechooser.h"
 #include "spectrum/spectrumrecord.h"
+#include "spectrum/spectrumsaveas.h"
+#include "spectrum/spectrumview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -273,8 +276,9 @@ void CKR2840MainFrame::ConnectCommands() {
     onTrigger(kInstrumentSettings, [this] { document_.OnInstrumentSettings(this); });
     onTrigger(kEditNuclidesLibrary, [this] { document_.OnEditNuclidesLibrary(this); });
     onTrigger(kOnlineMeasurement, [this] { OnOnlineMeasurement(); });
-    // Export, printing and the spectrum window come with later versions.
-    for (int id : {kSaveAs, kPrint, kViewSpectrum})
+    onTrigger(kViewSpectrum, [this] { OnViewSpectrum(); });
+    // Export and printing come with later versions.
+    for (int id : {kSaveAs, kPrint})
         onTrigger(id, [this] { ShowNotAvailableYet(this); });
     onTrigger(kAbout, [this] {
         CAboutDlg dialog(config_, this);
@@ -328,8 +332,10 @@ void CKR2840MainFrame::OpenAttachment() {
     if (item->data(kAttachmentSlotRole).toInt() == static_cast<int>(AttachmentSlot::Spectrum)) {
         SpectrumRecord spectrum;
         // A file that is not a spectrum opens nothing and shows nothing.
-        if (ReadN42Spectrum(path, spectrum))
-            ShowNotAvailableYet(this); // the spectrum window comes with a later version
+        if (ReadN42Spectrum(path, spectrum)) {
+            CSpectrumView view(spectrum, config_, document_.library(), this);
+            view.exec();
+        }
         return;
     }
     externalOpener_(path);
@@ -347,6 +353,25 @@ void CKR2840MainFrame::OnOnlineMeasurement() {
     }
     if (document_.ReportingThreadRunning())
         document_.onlineState.readOnline = true;
+}
+
+void CKR2840MainFrame::OnViewSpectrum() {
+    constexpr int kSpectrumFilter = 32789;
+    constexpr int kCannotOpenSpectrum = 32790;
+    FileChoiceRequest request;
+    request.folder = config_.instrumentRoot + config_.spectrumFolder;
+    request.nameFilters = NameFiltersOf(Text(kSpectrumFilter));
+    request.extensions = FilterExtensionsOf(Text(kSpectrumFilter));
+    const FileChoice choice = ChooseSpectrumFile(this, request);
+    if (choice.path.isEmpty())
+        return;
+    SpectrumRecord spectrum;
+    if (!ReadN42Spectrum(choice.path, spectrum)) {
+        ShowNumberedMessage(this, kCannotOpenSpectrum, MessageKind::Error);
+        return;
+    }
+    CSpectrumView view(spectrum, config_, document_.library(), this);
+    view.exec();
 }
 
 // A right click on the selected item offers its menu; anywhere else it clears the selection.
