@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/stringtable.h"
 #include "history/aboutdialog.h"
+#include "history/commandaction.h"
 #include "history/historycolumns.h"
 #include "history/historytablemodel.h"
 #include "history/kr2840listview.h"
@@ -72,11 +73,6 @@ constexpr int kFilterPane = 137;
 constexpr int kReportingPane = 138;
 constexpr int kStatusPanes[] = {kProgressPane, kConnectionPane, kFilterPane, kReportingPane};
 
-struct CommandIcon {
-    int id;
-    const char *themeName; // freedesktop icon theme name
-    const char *fallback;  // bundled icon
-};
 constexpr CommandIcon kCommandIcons[] = {
     {kSaveAs, "document-save-as", ":/icons/saveas.png"},
     {kPrint, "document-print", ":/icons/print.png"},
@@ -110,11 +106,6 @@ struct MenuLayout {
     std::vector<int> items;
 };
 
-QIcon iconOf(const CommandIcon &icon) {
-    const QIcon fallback = icon.fallback != nullptr ? QIcon(QLatin1String(icon.fallback)) : QIcon();
-    return icon.themeName != nullptr ? QIcon::fromTheme(QLatin1String(icon.themeName), fallback) : fallback;
-}
-
 } // namespace
 
 CKR2840MainFrame::CKR2840MainFrame(CKR3950Doc &document, const AppConfig &config, QWidget *parent)
@@ -146,17 +137,9 @@ QAction *CKR2840MainFrame::action(int commandId) const {
     return found != actions_.end() ? found->second : nullptr;
 }
 
-// A command's text is "status prompt\ntool text", or one text for both; the menu shows the tool text.
 void CKR2840MainFrame::CreateActions() {
     for (const CommandIcon &command : kCommandIcons) {
-        const QString text = Text(command.id);
-        const qsizetype newline = text.indexOf(QLatin1Char('\n'));
-        const QString statusTip = newline < 0 ? text : text.left(newline);
-        const QString toolTip = newline < 0 ? text : text.mid(newline + 1);
-        auto *action = new QAction(iconOf(command), toolTip, this);
-        action->setObjectName(QStringLiteral("action%1").arg(command.id));
-        action->setStatusTip(statusTip);
-        action->setToolTip(QString(toolTip).remove(QLatin1Char('&')));
+        QAction *action = NewCommandAction(command, this);
         action->setIconVisibleInMenu(false);
         actions_[command.id] = action;
     }
@@ -315,7 +298,7 @@ void CKR2840MainFrame::ShowAttachments(qint64 recordIndex) {
         const QString name = record.attachmentName(slot);
         if (name.isEmpty())
             continue;
-        auto *item = new QListWidgetItem(iconOf(icon), name, attachments_);
+        auto *item = new QListWidgetItem(IconOfCommand(icon), name, attachments_);
         item->setData(kAttachmentCodeRole, QString(QChar(record.code)));
         item->setData(kAttachmentSlotRole, icon.id);
         item->setData(kAttachmentPathRole, record.attachmentPath(slot));

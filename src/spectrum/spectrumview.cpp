@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/dialogunits.h"
 #include "app/stringtable.h"
+#include "history/commandaction.h"
 #include "history/numberedmessage.h"
 #include "instrument/kr3950library.h"
 #include "spectrum/n42reader.h"
@@ -59,11 +60,6 @@ constexpr int kToolBarHeight = 24;
 constexpr int kPlotTop = 29;
 constexpr int kReportGap = 5;
 
-struct CommandIcon {
-    int id;
-    const char *themeName; // freedesktop icon theme name
-    const char *fallback;  // bundled icon
-};
 constexpr CommandIcon kCommandIcons[] = {
     {kOpen, "document-open", ":/icons/spectrumopen.png"},
     {kSaveAs, "document-save-as", ":/icons/saveas.png"},
@@ -81,11 +77,6 @@ constexpr CommandIcon kCommandIcons[] = {
 constexpr int kToolBarButtons[] = {kOpen,          kSaveAs,     kDelete,     kSeparator, kLinearLog,
                                    kChannelEnergy, kSeparator,  kZoomIn,     kZoomOut,   kZoomReset,
                                    kSeparator,     kScrollLeft, kScrollRight};
-
-QIcon IconOf(const CommandIcon &icon) {
-    const QIcon fallback = icon.fallback != nullptr ? QIcon(QLatin1String(icon.fallback)) : QIcon();
-    return icon.themeName != nullptr ? QIcon::fromTheme(QLatin1String(icon.themeName), fallback) : fallback;
-}
 
 } // namespace
 
@@ -122,16 +113,8 @@ QAction *CSpectrumView::action(int commandId) const {
 // Menu texts are the short halves of the command strings, tooltips too; the long halves are the
 // status tips ("Zoom in the spectrum relative to marker position\nIn").
 void CSpectrumView::CreateActions() {
-    for (const CommandIcon &command : kCommandIcons) {
-        const QString text = Text(command.id);
-        const qsizetype newline = text.indexOf(QLatin1Char('\n'));
-        const QString shortText = newline >= 0 ? text.mid(newline + 1) : text;
-        auto *action = new QAction(IconOf(command), shortText, this);
-        action->setObjectName(QStringLiteral("action%1").arg(command.id));
-        action->setStatusTip(newline >= 0 ? text.left(newline) : text);
-        action->setToolTip(shortText);
-        actions_[command.id] = action;
-    }
+    for (const CommandIcon &command : kCommandIcons)
+        actions_[command.id] = NewCommandAction(command, this);
     actions_.at(kZoomIn)->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     actions_.at(kZoomOut)->setShortcut(QKeySequence::ZoomOut);
     actions_.at(kZoomReset)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
