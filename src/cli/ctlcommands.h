@@ -12,6 +12,7 @@ int RunOnlineCommand(CtlContext &context, QStringList arguments);
 int RunReportCommand(CtlContext &context, QStringList arguments);
 int RunGpsCommand(CtlContext &context, QStringList arguments);
 int RunSpectrumCommand(CtlContext &context, QStringList arguments);
+int RunNuclidesCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
