@@ -217,7 +217,7 @@ TEST_F(NuclideLibraryFileTest, RefusalsNameTheLineAndTheReason) {
          [](QByteArray &c) { ReplaceOnce(c, "<Library Name=\"test\">", "<Library Name=\"test\">\n<Line Energy=\"1\" Intensity=\"1\"/>"); },
          -1, "<Line Energy=\"1\"", "<Line> cannot stand in <Library>"},
         {"missing attribute", [](QByteArray &c) { ReplaceOnce(c, " HalfLife=\"432.6 y\"", ""); }, -1,
-         "Name=\"Am-241\"", "<Nuclide> lacks the attribute HalfLife"},
+         "Name=\"Am-241\" Type=\"Industrial\">", "<Nuclide> lacks the attribute HalfLife"},
         {"another root", [](QByteArray &c) { c = "<Library Name=\"ansi\"/>\n"; }, 1, {},
          "<Library> cannot be the root element"},
         {"version 4", [](QByteArray &c) { ReplaceOnce(c, "Version=\"3\"", "Version=\"4\""); }, 3, {},
