@@ -44,8 +44,8 @@ int runList(CtlContext &context, QStringList arguments) {
             QStringList lines;
             for (const NuclideLine &line : nuclide.lines)
                 lines << line.energy + QLatin1Char(':') + line.intensity;
-            context.out << set.name << '\t' << nuclide.name << '\t' << nuclide.type << '\t' << nuclide.halfLife << '\t'
-                        << lines.join(QLatin1Char(' ')) << '\n';
+            context.out << set.name << '\t' << nuclide.name << '\t' << nuclide.type << '\t'
+                        << nuclide.halfLife << '\t' << lines.join(QLatin1Char(' ')) << '\n';
         }
     }
     return kExitOk;

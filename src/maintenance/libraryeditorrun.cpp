@@ -37,8 +37,8 @@ QStringList LibraryEditorArguments(const AppConfig &config, const QString &tempF
     return {QString::asprintf("%d", config.language), config.libXmlPath, tempFile};
 }
 
-LibraryEditResult RunLibraryEditor(const AppConfig &config, const KR3950Library &instrument, const EditorWait &wait,
-                                   const FileReplaceTiming &timing) {
+LibraryEditResult RunLibraryEditor(const AppConfig &config, const KR3950Library &instrument,
+                                   const EditorWait &wait, const FileReplaceTiming &timing) {
     const QString tempFile = MakeTempFileName();
     if (tempFile.isEmpty())
         return LibraryEditResult::NoTempFile;

@@ -37,7 +37,7 @@ QStringList LibraryEditorArguments(const AppConfig &config, const QString &tempF
 // library after the editor ended normally with exit code 0 replaces LIB.XML (through
 // ReplaceInstrumentFile); after a crash or a failed exit, or with an empty or invalid file left,
 // LIB.XML stays and the file is deleted. The temporary file is gone in every case.
-LibraryEditResult RunLibraryEditor(const AppConfig &config, const KR3950Library &instrument, const EditorWait &wait,
-                                   const FileReplaceTiming &timing = {});
+LibraryEditResult RunLibraryEditor(const AppConfig &config, const KR3950Library &instrument,
+                                   const EditorWait &wait, const FileReplaceTiming &timing = {});
 
 } // namespace kr3950

@@ -103,23 +103,26 @@ private:
         const QXmlStreamReader &xml = reader_.current();
         const QString name = xml.qualifiedName().toString();
         const int depth = reader_.nodeDepth();
-        const bool known = std::any_of(kElements.begin(), kElements.end(),
-                                       [&](const ElementRule &rule) { return name == QLatin1String(rule.name); });
+        const bool known = std::any_of(kElements.begin(), kElements.end(), [&](const ElementRule &rule) {
+            return name == QLatin1String(rule.name);
+        });
         if (!known) {
             refuse(tr("unknown element <%1>").arg(name));
             return false;
         }
         if (depth >= int(kElements.size()) || name != QLatin1String(kElements[size_t(depth)].name)) {
-            refuse(depth == 0 ? tr("<%1> cannot be the root element; LIB.XML starts with <NuclidesLibrary>").arg(name)
-                              : tr("<%1> cannot stand in <%2>").arg(name, kElements[size_t(depth - 1)].name));
+            refuse(
+                depth == 0
+                    ? tr("<%1> cannot be the root element; LIB.XML starts with <NuclidesLibrary>").arg(name)
+                    : tr("<%1> cannot stand in <%2>").arg(name, kElements[size_t(depth - 1)].name));
             return false;
         }
         const ElementRule &rule = kElements[size_t(depth)];
         for (const QXmlStreamAttribute &attribute : xml.attributes()) {
             const QString attributeName = attribute.qualifiedName().toString();
-            const bool allowed = std::any_of(rule.attributes.begin(), rule.attributes.end(), [&](const char *known) {
-                return attributeName == QLatin1String(known);
-            });
+            const bool allowed =
+                std::any_of(rule.attributes.begin(), rule.attributes.end(),
+                            [&](const char *known) { return attributeName == QLatin1String(known); });
             if (!allowed) {
                 refuse(tr("unknown attribute %1 of <%2>").arg(attributeName, name));
                 return false;
@@ -149,7 +152,8 @@ private:
             library_.sets.push_back({value("Name"), {}, line});
             break;
         case 2:
-            library_.sets.back().nuclides.push_back({value("Name"), value("Type"), value("HalfLife"), {}, line});
+            library_.sets.back().nuclides.push_back(
+                {value("Name"), value("Type"), value("HalfLife"), {}, line});
             break;
         default:
             library_.sets.back().nuclides.back().lines.push_back({value("Energy"), value("Intensity"), line});

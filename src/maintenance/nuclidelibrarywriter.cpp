@@ -18,11 +18,10 @@ constexpr int kIndent = 2;
 
 void WriteLine(QXmlStreamWriter &out, const NuclideLine &line) {
     out.writeEmptyElement(QStringLiteral("Line"));
-    out.writeAttribute(QStringLiteral("Energy"),
-                       LibraryNumber::FormatEnergy(*LibraryNumber::Parse(line.energy, LibraryNumber::kEnergyDecimals)));
-    out.writeAttribute(QStringLiteral("Intensity"),
-                       LibraryNumber::FormatIntensity(
-                           *LibraryNumber::Parse(line.intensity, LibraryNumber::kIntensityDecimals)));
+    out.writeAttribute(QStringLiteral("Energy"), LibraryNumber::FormatEnergy(*LibraryNumber::Parse(
+                                                     line.energy, LibraryNumber::kEnergyDecimals)));
+    out.writeAttribute(QStringLiteral("Intensity"), LibraryNumber::FormatIntensity(*LibraryNumber::Parse(
+                                                        line.intensity, LibraryNumber::kIntensityDecimals)));
 }
 
 // The caller has checked the library, so every number parses.
@@ -66,8 +65,9 @@ bool WriteNuclideLibrary(const NuclideLibrary &library, const QString &path, con
     return written;
 }
 
-bool PutNuclideLibrary(const NuclideLibrary &library, const AppConfig &config, const KR3950Library &instrument,
-                       const QDateTime &now, const FileReplaceTiming &timing) {
+bool PutNuclideLibrary(const NuclideLibrary &library, const AppConfig &config,
+                       const KR3950Library &instrument, const QDateTime &now,
+                       const FileReplaceTiming &timing) {
     if (!library.IsValid())
         return false;
     const QString tempPath = MakeTempFileName();

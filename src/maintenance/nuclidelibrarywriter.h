@@ -23,7 +23,8 @@ bool WriteNuclideLibrary(const NuclideLibrary &library, const QString &path, con
 // a temporary file, which then replaces the instrument's file inside a write period. False when the
 // library has faults, no temporary file could be made or written, or the replacement failed; the
 // instrument's file then stays as it was.
-bool PutNuclideLibrary(const NuclideLibrary &library, const AppConfig &config, const KR3950Library &instrument,
-                       const QDateTime &now = QDateTime::currentDateTime(), const FileReplaceTiming &timing = {});
+bool PutNuclideLibrary(const NuclideLibrary &library, const AppConfig &config,
+                       const KR3950Library &instrument, const QDateTime &now = QDateTime::currentDateTime(),
+                       const FileReplaceTiming &timing = {});
 
 } // namespace kr3950

@@ -40,7 +40,8 @@ int LineOf(const QByteArray &content, const QByteArray &text, bool last = false)
 }
 
 // Replaces the first occurrence after `after` (or the very first) of `from` with `to`.
-void ReplaceOnce(QByteArray &content, const QByteArray &from, const QByteArray &to, const QByteArray &after = {}) {
+void ReplaceOnce(QByteArray &content, const QByteArray &from, const QByteArray &to,
+                 const QByteArray &after = {}) {
     const qsizetype start = after.isEmpty() ? 0 : content.indexOf(after);
     const qsizetype at = content.indexOf(from, start < 0 ? 0 : start);
     ASSERT_GE(at, 0) << from.toStdString();
@@ -105,7 +106,8 @@ TEST_F(NuclideLibraryFileTest, FaultsNameTheLineAndTheEntry) {
     const QByteArray demo = DemoLibrary();
     QByteArray thirtyThreeLines;
     for (int i = 0; i < 31; ++i)
-        thirtyThreeLines += QByteArray("      <Line Energy=\"") + QByteArray::number(100 + i) + "\" Intensity=\"1\"/>\n";
+        thirtyThreeLines +=
+            QByteArray("      <Line Energy=\"") + QByteArray::number(100 + i) + "\" Intensity=\"1\"/>\n";
     struct Case {
         const char *name;
         std::function<void(QByteArray &)> edit;
@@ -116,17 +118,23 @@ TEST_F(NuclideLibraryFileTest, FaultsNameTheLineAndTheEntry) {
     };
     const Case cases[] = {
         {"name repeated in another letter case",
-         [](QByteArray &c) { ReplaceOnce(c, "Name=\"Ba-133\"", "Name=\"am-241\"", "<Library Name=\"test\">"); },
+         [](QByteArray &c) {
+             ReplaceOnce(c, "Name=\"Ba-133\"", "Name=\"am-241\"", "<Library Name=\"test\">");
+         },
          "Name=\"am-241\"", LibraryField::NuclideName, "test: nuclide am-241 repeats Am-241"},
-        {"energy 0", [](QByteArray &c) { ReplaceOnce(c, "Energy=\"26.34\"", "Energy=\"0\""); }, "Energy=\"0\"",
-         LibraryField::Energy, "ansi/Am-241: energy \"0\" is not a number from 10 to 3000 keV"},
+        {"energy 0", [](QByteArray &c) { ReplaceOnce(c, "Energy=\"26.34\"", "Energy=\"0\""); },
+         "Energy=\"0\"", LibraryField::Energy,
+         "ansi/Am-241: energy \"0\" is not a number from 10 to 3000 keV"},
         {"energy with three decimals",
-         [](QByteArray &c) { ReplaceOnce(c, "Energy=\"661.66\"", "Energy=\"661.665\""); }, "Energy=\"661.665\"",
-         LibraryField::Energy, "ansi/Cs-137: energy \"661.665\""},
-        {"energy twice in a nuclide", [](QByteArray &c) { ReplaceOnce(c, "Energy=\"32.06\"", "Energy=\"661.660\""); },
-         "Energy=\"661.66\" Intensity=\"85.1\"", LibraryField::Energy, "ansi/Cs-137: energy 661.66 keV appears twice"},
+         [](QByteArray &c) { ReplaceOnce(c, "Energy=\"661.66\"", "Energy=\"661.665\""); },
+         "Energy=\"661.665\"", LibraryField::Energy, "ansi/Cs-137: energy \"661.665\""},
+        {"energy twice in a nuclide",
+         [](QByteArray &c) { ReplaceOnce(c, "Energy=\"32.06\"", "Energy=\"661.660\""); },
+         "Energy=\"661.66\" Intensity=\"85.1\"", LibraryField::Energy,
+         "ansi/Cs-137: energy 661.66 keV appears twice"},
         {"intensity 250", [](QByteArray &c) { ReplaceOnce(c, "Intensity=\"85.1\"", "Intensity=\"250\""); },
-         "Intensity=\"250\"", LibraryField::Intensity, "ansi/Cs-137: intensity \"250\" is not a number above 0"},
+         "Intensity=\"250\"", LibraryField::Intensity,
+         "ansi/Cs-137: intensity \"250\" is not a number above 0"},
         {"intensity 0", [](QByteArray &c) { ReplaceOnce(c, "Intensity=\"85.1\"", "Intensity=\"0.00\""); },
          "Intensity=\"0.00\"", LibraryField::Intensity, "intensity \"0.00\""},
         {"intensity with six decimals",
@@ -136,8 +144,12 @@ TEST_F(NuclideLibraryFileTest, FaultsNameTheLineAndTheEntry) {
          [&](QByteArray &c) { ReplaceOnce(c, "    </Nuclide>", thirtyThreeLines + "    </Nuclide>"); },
          "Name=\"Am-241\"", LibraryField::Lines, "ansi/Am-241: 33 lines; a nuclide has 1 to 32"},
         {"nuclide without lines",
-         [](QByteArray &c) { ReplaceOnce(c, "      <Line Energy=\"1173.23\" Intensity=\"99.85\"/>\n      <Line "
-                                            "Energy=\"1332.49\" Intensity=\"99.98\"/>\n", ""); },
+         [](QByteArray &c) {
+             ReplaceOnce(c,
+                         "      <Line Energy=\"1173.23\" Intensity=\"99.85\"/>\n      <Line "
+                         "Energy=\"1332.49\" Intensity=\"99.98\"/>\n",
+                         "");
+         },
          "Name=\"Co-60\"", LibraryField::Lines, "ansi/Co-60: 0 lines"},
         {"a fourth library name",
          [](QByteArray &c) {
@@ -145,18 +157,25 @@ TEST_F(NuclideLibraryFileTest, FaultsNameTheLineAndTheEntry) {
                          "  <Library Name=\"mine\">\n  </Library>\n</NuclidesLibrary>");
          },
          "Name=\"mine\"", LibraryField::LibraryName, "library name \"mine\" is not ansi, test or user"},
-        {"a library twice", [](QByteArray &c) { ReplaceOnce(c, "<Library Name=\"user\">", "<Library Name=\"test\">"); },
+        {"a library twice",
+         [](QByteArray &c) { ReplaceOnce(c, "<Library Name=\"user\">", "<Library Name=\"test\">"); },
          "<Library Name=\"test\">", LibraryField::LibraryName, "library test appears more than once", true},
         {"name with a blank", [](QByteArray &c) { ReplaceOnce(c, "Name=\"Cs-137\"", "Name=\"Cs 137\""); },
          "Name=\"Cs 137\"", LibraryField::NuclideName, "ansi: nuclide name \"Cs 137\" is not 1 to 16"},
-        {"name of 17 characters", [](QByteArray &c) { ReplaceOnce(c, "Name=\"Cs-137\"", "Name=\"Cs-13712345678901\""); },
+        {"name of 17 characters",
+         [](QByteArray &c) { ReplaceOnce(c, "Name=\"Cs-137\"", "Name=\"Cs-13712345678901\""); },
          "Name=\"Cs-13712345678901\"", LibraryField::NuclideName, "is not 1 to 16"},
-        {"type in another letter case", [](QByteArray &c) { ReplaceOnce(c, "Type=\"Industrial\"", "Type=\"industrial\""); },
-         "Type=\"industrial\"", LibraryField::Type, "ansi/Am-241: type \"industrial\" is not Industrial, Medical"},
+        {"type in another letter case",
+         [](QByteArray &c) { ReplaceOnce(c, "Type=\"Industrial\"", "Type=\"industrial\""); },
+         "Type=\"industrial\"", LibraryField::Type,
+         "ansi/Am-241: type \"industrial\" is not Industrial, Medical"},
         {"half-life of 33 characters",
-         [](QByteArray &c) { ReplaceOnce(c, "HalfLife=\"432.6 y\"", "HalfLife=\"" + QByteArray(33, 'y') + "\""); },
+         [](QByteArray &c) {
+             ReplaceOnce(c, "HalfLife=\"432.6 y\"", "HalfLife=\"" + QByteArray(33, 'y') + "\"");
+         },
          "HalfLife=\"yyy", LibraryField::HalfLife, "ansi/Am-241: the half-life is not at most 32"},
-        {"half-life with a tab", [](QByteArray &c) { ReplaceOnce(c, "HalfLife=\"432.6 y\"", "HalfLife=\"432.6&#9;y\""); },
+        {"half-life with a tab",
+         [](QByteArray &c) { ReplaceOnce(c, "HalfLife=\"432.6 y\"", "HalfLife=\"432.6&#9;y\""); },
          "HalfLife=\"432.6&#9;y\"", LibraryField::HalfLife, "half-life"},
     };
     for (const Case &test : cases) {
@@ -178,7 +197,8 @@ TEST_F(NuclideLibraryFileTest, FaultsNameTheLineAndTheEntry) {
 
 TEST_F(NuclideLibraryFileTest, FaultsLocateTheEntryForAnEditor) {
     NuclideLibrary library;
-    library.Set("test").nuclides.push_back({"Co-57", "Industrial", "271.7 d", {{"122.06", "85.6", 0}, {"x", "1", 0}}, 0});
+    library.Set("test").nuclides.push_back(
+        {"Co-57", "Industrial", "271.7 d", {{"122.06", "85.6", 0}, {"x", "1", 0}}, 0});
     const std::vector<LibraryFault> faults = library.Faults();
     ASSERT_EQ(faults.size(), 1u);
     EXPECT_EQ(faults[0].line, 0);
@@ -211,31 +231,57 @@ TEST_F(NuclideLibraryFileTest, RefusalsNameTheLineAndTheReason) {
         {"unknown element",
          [](QByteArray &c) { ReplaceOnce(c, "    </Nuclide>", "      <Note>x</Note>\n    </Nuclide>"); }, -1,
          "<Note>", "unknown element <Note>"},
-        {"unknown attribute", [](QByteArray &c) { ReplaceOnce(c, "Intensity=\"85.1\"", "Intensity=\"85.1\" Source=\"x\""); },
-         -1, "Source=", "unknown attribute Source of <Line>"},
+        {"unknown attribute",
+         [](QByteArray &c) { ReplaceOnce(c, "Intensity=\"85.1\"", "Intensity=\"85.1\" Source=\"x\""); }, -1,
+         "Source=", "unknown attribute Source of <Line>"},
         {"line directly in a library",
-         [](QByteArray &c) { ReplaceOnce(c, "<Library Name=\"test\">", "<Library Name=\"test\">\n<Line Energy=\"1\" Intensity=\"1\"/>"); },
+         [](QByteArray &c) {
+             ReplaceOnce(c, "<Library Name=\"test\">",
+                         "<Library Name=\"test\">\n<Line Energy=\"1\" Intensity=\"1\"/>");
+         },
          -1, "<Line Energy=\"1\"", "<Line> cannot stand in <Library>"},
         {"missing attribute", [](QByteArray &c) { ReplaceOnce(c, " HalfLife=\"432.6 y\"", ""); }, -1,
          "Name=\"Am-241\" Type=\"Industrial\">", "<Nuclide> lacks the attribute HalfLife"},
-        {"another root", [](QByteArray &c) { c = "<Library Name=\"ansi\"/>\n"; }, 1, {},
+        {"another root",
+         [](QByteArray &c) { c = "<Library Name=\"ansi\"/>\n"; },
+         1,
+         {},
          "<Library> cannot be the root element"},
-        {"version 4", [](QByteArray &c) { ReplaceOnce(c, "Version=\"3\"", "Version=\"4\""); }, 3, {},
+        {"version 4",
+         [](QByteArray &c) { ReplaceOnce(c, "Version=\"3\"", "Version=\"4\""); },
+         3,
+         {},
          "library version \"4\" is not supported"},
-        {"text in a nuclide", [](QByteArray &c) { ReplaceOnce(c, "    </Nuclide>", "      661\n    </Nuclide>"); }, -1,
-         "661\n", "text is not allowed in <Nuclide>"},
+        {"text in a nuclide",
+         [](QByteArray &c) { ReplaceOnce(c, "    </Nuclide>", "      661\n    </Nuclide>"); }, -1, "661\n",
+         "text is not allowed in <Nuclide>"},
         {"document type declaration",
-         [](QByteArray &c) { ReplaceOnce(c, "<!--", "<!DOCTYPE NuclidesLibrary [<!ENTITY e \"x\">]>\n<!--"); }, 2, {},
+         [](QByteArray &c) {
+             ReplaceOnce(c, "<!--", "<!DOCTYPE NuclidesLibrary [<!ENTITY e \"x\">]>\n<!--");
+         },
+         2,
+         {},
          "a document type declaration is not allowed"},
-        {"processing instruction", [](QByteArray &c) { ReplaceOnce(c, "<Library", "<?keep it?><Library"); }, 4, {},
+        {"processing instruction",
+         [](QByteArray &c) { ReplaceOnce(c, "<Library", "<?keep it?><Library"); },
+         4,
+         {},
          "processing instruction <?keep?> is not allowed"},
         {"truncated", [](QByteArray &c) { c.truncate(c.indexOf("<Library Name=\"test\">") + 12); }, -1,
          "<Library Nam", "Premature end of document"},
-        {"not well-formed", [](QByteArray &c) { ReplaceOnce(c, "</Nuclide>", "</Nuclid>"); }, 8, {}, "tag mismatch"},
+        {"not well-formed",
+         [](QByteArray &c) { ReplaceOnce(c, "</Nuclide>", "</Nuclid>"); },
+         8,
+         {},
+         "tag mismatch"},
         {"empty file", [](QByteArray &c) { c.clear(); }, 1, {}, "Premature end of document"},
         {"1 MiB + 1 byte",
-         [](QByteArray &c) { c.append("<!--" + QByteArray(kMaxNuclideLibraryFileSize + 1 - c.size() - 7, 'x') + "-->"); },
-         0, {}, "the file is larger than 1 MiB"},
+         [](QByteArray &c) {
+             c.append("<!--" + QByteArray(kMaxNuclideLibraryFileSize + 1 - c.size() - 7, 'x') + "-->");
+         },
+         0,
+         {},
+         "the file is larger than 1 MiB"},
     };
     for (const Case &test : cases) {
         SCOPED_TRACE(test.name);
@@ -268,11 +314,11 @@ TEST(LibraryNumberTest, ParsesTheFileFormsOnly) {
         std::optional<qint64> value;
     };
     const Case cases[] = {
-        {"661.66", 2, 66166},   {"81", 2, 8100},     {"81.", 2, 8100},        {".5", 2, 50},
-        {"81.000", 2, 8100},    {"661.665", 2, {}},  {"0.00155", 5, 155},     {"85.10", 5, 8510000},
-        {"0.000001", 5, {}},    {"200", 5, 20000000}, {"", 2, {}},             {".", 2, {}},
-        {"-5", 2, {}},          {"+5", 2, {}},       {"1e3", 2, {}},          {" 5", 2, {}},
-        {"5 ", 2, {}},          {"1.2.3", 2, {}},    {"66,5", 2, {}},         {"9999999999999", 2, {}},
+        {"661.66", 2, 66166}, {"81", 2, 8100},      {"81.", 2, 8100},    {".5", 2, 50},
+        {"81.000", 2, 8100},  {"661.665", 2, {}},   {"0.00155", 5, 155}, {"85.10", 5, 8510000},
+        {"0.000001", 5, {}},  {"200", 5, 20000000}, {"", 2, {}},         {".", 2, {}},
+        {"-5", 2, {}},        {"+5", 2, {}},        {"1e3", 2, {}},      {" 5", 2, {}},
+        {"5 ", 2, {}},        {"1.2.3", 2, {}},     {"66,5", 2, {}},     {"9999999999999", 2, {}},
         {"\xd9\xa3", 2, {}}, // an Arabic-Indic digit is no digit of the file
     };
     for (const Case &test : cases)
@@ -295,26 +341,28 @@ TEST_F(NuclideLibraryFileTest, WriterPutsNumbersInTheirFileFormsAndEscapesTexts)
     NuclideLibrary library;
     library.Set("user").nuclides.push_back(
         {"F-18", "Medical", "109.7 \"min\" & <more>", {{"511", "193.46", 0}, {"10.5", "0.00155", 0}}, 0});
-    library.Set("ansi").nuclides.push_back({"X-1", "SNM", "", {{"100.0", "85.10", 0}, {"3000", "180.7", 0}}, 0});
+    library.Set("ansi").nuclides.push_back(
+        {"X-1", "SNM", "", {{"100.0", "85.10", 0}, {"3000", "180.7", 0}}, 0});
     const QString path = folder.filePath("out.xml");
     ASSERT_TRUE(WriteNuclideLibrary(library, path, "01.02.2024 03:04:05"));
-    EXPECT_EQ(Read(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<!-- Nuclides library. Energy in keV, Intensity in photons per 100 decays. -->\n"
-                          "<NuclidesLibrary Version=\"3\" Modified=\"01.02.2024 03:04:05\">\n"
-                          "  <Library Name=\"ansi\">\n"
-                          "    <Nuclide Name=\"X-1\" Type=\"SNM\" HalfLife=\"\">\n"
-                          "      <Line Energy=\"100.00\" Intensity=\"85.1\"/>\n"
-                          "      <Line Energy=\"3000.00\" Intensity=\"180.7\"/>\n"
-                          "    </Nuclide>\n"
-                          "  </Library>\n"
-                          "  <Library Name=\"user\">\n"
-                          "    <Nuclide Name=\"F-18\" Type=\"Medical\" HalfLife=\"109.7 &quot;min&quot; &amp; "
-                          "&lt;more&gt;\">\n"
-                          "      <Line Energy=\"511.00\" Intensity=\"193.46\"/>\n"
-                          "      <Line Energy=\"10.50\" Intensity=\"0.00155\"/>\n"
-                          "    </Nuclide>\n"
-                          "  </Library>\n"
-                          "</NuclidesLibrary>\n");
+    EXPECT_EQ(Read(path),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<!-- Nuclides library. Energy in keV, Intensity in photons per 100 decays. -->\n"
+              "<NuclidesLibrary Version=\"3\" Modified=\"01.02.2024 03:04:05\">\n"
+              "  <Library Name=\"ansi\">\n"
+              "    <Nuclide Name=\"X-1\" Type=\"SNM\" HalfLife=\"\">\n"
+              "      <Line Energy=\"100.00\" Intensity=\"85.1\"/>\n"
+              "      <Line Energy=\"3000.00\" Intensity=\"180.7\"/>\n"
+              "    </Nuclide>\n"
+              "  </Library>\n"
+              "  <Library Name=\"user\">\n"
+              "    <Nuclide Name=\"F-18\" Type=\"Medical\" HalfLife=\"109.7 &quot;min&quot; &amp; "
+              "&lt;more&gt;\">\n"
+              "      <Line Energy=\"511.00\" Intensity=\"193.46\"/>\n"
+              "      <Line Energy=\"10.50\" Intensity=\"0.00155\"/>\n"
+              "    </Nuclide>\n"
+              "  </Library>\n"
+              "</NuclidesLibrary>\n");
     NuclideLibrary back;
     ASSERT_TRUE(ReadNuclideLibrary(path, back).ok);
     EXPECT_EQ(back.sets[1].nuclides[0].halfLife, "109.7 \"min\" & <more>");
