@@ -1,12 +1,15 @@
 // Edit Nuclides Library (command 32824) with stand-in editors: shell scripts named LibraryEditor in
 // a scratch program folder, each keeping one side of the temporary-file contract.
 
+#include "app/kr3950app.h"
+#include "history/kr2840mainframe.h"
 #include "history/kr3950doc.h"
 #include "support/qtprinters.h"
 #include "ui/guitestsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -154,6 +157,23 @@ TEST_F(EditNuclidesLibraryTest, WindowsTakeNoInputWhileTheEditorRuns) {
     EXPECT_TRUE(button.isVisible());
     QTest::mouseClick(&button, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+// The main window's Instrument > Edit Nuclides Library runs the editor beside the program.
+TEST_F(EditNuclidesLibraryTest, TheMainWindowsCommandStartsTheEditor) {
+    CopyDemoInstrument(gui.instrument);
+    gui.Construct();
+    gui.config.programFolder = editorFolder;
+    PutEditor("echo started > \"$(dirname \"$0\")/started\"\nrm \"$3\"");
+    CKR3950App app(gui.config, gui.library);
+    ASSERT_TRUE(app.InitInstance());
+    QAction *command = app.mainFrame()->action(32824);
+    ASSERT_TRUE(command->isEnabled());
+    ModalDriver modals;
+    command->trigger();
+    EXPECT_TRUE(modals.seen().isEmpty());
+    EXPECT_TRUE(QFile::exists(editorFolder + "started"));
+    EXPECT_EQ(gui.instrument.ReadFile("LIB.XML"), demo);
 }
 
 } // namespace
