@@ -58,17 +58,20 @@ int NuclideTableModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-// The reason a cell is wrong; a nuclide without a valid number of lines marks its name.
+// The reason a cell is wrong. A fault of the nuclide's lines (their number, an energy or an
+// intensity) marks its name too, so that it is found without opening every nuclide.
 QString NuclideTableModel::faultOf(int row, int column) const {
     const NuclideSet *nuclides = set();
     const int setIndex = int(nuclides - library_.sets.data());
     for (const LibraryFault &fault : faults_) {
         if (fault.set != setIndex || fault.nuclide != row)
             continue;
-        const bool matches = (column == NameColumn && (fault.field == LibraryField::NuclideName ||
-                                                       fault.field == LibraryField::Lines)) ||
-                             (column == TypeColumn && fault.field == LibraryField::Type) ||
-                             (column == HalfLifeColumn && fault.field == LibraryField::HalfLife);
+        const bool matches =
+            (column == NameColumn &&
+             (fault.field == LibraryField::NuclideName || fault.field == LibraryField::Lines ||
+              fault.field == LibraryField::Energy || fault.field == LibraryField::Intensity)) ||
+            (column == TypeColumn && fault.field == LibraryField::Type) ||
+            (column == HalfLifeColumn && fault.field == LibraryField::HalfLife);
         if (matches)
             return fault.reason;
     }

@@ -125,6 +125,10 @@ TEST_F(LibraryEditorWindowTest, AnInvalidEnergyRefusesSaveUntilItIsMended) {
     EXPECT_TRUE(bad.data(Qt::BackgroundRole).isValid());
     EXPECT_TRUE(bad.data(Qt::ToolTipRole).toString().contains("energy \"0\""));
     EXPECT_FALSE(lines()->model()->index(1, 1).data(Qt::BackgroundRole).isValid());
+    // The nuclide of the line is marked in its table as well, the others are not.
+    EXPECT_TRUE(nuclides()->model()->index(3, 0).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(nuclides()->model()->index(3, 1).data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(nuclides()->model()->index(2, 0).data(Qt::BackgroundRole).isValid());
     QTest::mouseClick(child<QPushButton>("saveButton"), Qt::LeftButton);
     EXPECT_FALSE(window->Save());
     EXPECT_TRUE(window->isVisible());
