@@ -135,6 +135,16 @@ TEST_F(EditNuclidesLibraryTest, TheEditorGetsTheLanguageTheLibraryAndANewEmptyFi
     EXPECT_EQ(arguments[3], "empty");
 }
 
+// Without a temporary file the command stops before the editor, silently.
+TEST_F(EditNuclidesLibraryTest, NoTemporaryFileStopsSilently) {
+    PutEditor("echo started > \"$(dirname \"$0\")/started\"");
+    qputenv("TMPDIR", QFile::encodeName(tempFolder.filePath("missing")));
+    EXPECT_TRUE(Run().isEmpty());
+    EXPECT_FALSE(QFile::exists(editorFolder + "started"));
+    EXPECT_EQ(gui.instrument.ReadFile("LIB.XML"), demo);
+    EXPECT_TRUE(gui.instrument.LogLines().isEmpty());
+}
+
 // While the editor runs, the program's windows are painted and their timers run, but a click or a
 // close does not reach them; afterwards they answer again.
 TEST_F(EditNuclidesLibraryTest, WindowsTakeNoInputWhileTheEditorRuns) {
