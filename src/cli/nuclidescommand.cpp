@@ -15,6 +15,16 @@ namespace {
 
 constexpr int kLibraryNotSavedMessage = 218;
 
+// One field per column: backslash, tab, CR and LF are written as \\, \t, \r and \n.
+QString escaped(const QString &text) {
+    QString result = text;
+    result.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    result.replace(QLatin1Char('\t'), QLatin1String("\\t"));
+    result.replace(QLatin1Char('\r'), QLatin1String("\\r"));
+    result.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return result;
+}
+
 // Reads a library file; a refusal is printed as "LINE<TAB>REASON".
 bool readLibrary(CtlContext &context, const QString &path, NuclideLibrary &library) {
     const LibraryReadResult read = ReadNuclideLibrary(path, library);
@@ -23,7 +33,8 @@ bool readLibrary(CtlContext &context, const QString &path, NuclideLibrary &libra
     return read.ok;
 }
 
-// LIBRARY<TAB>NAME<TAB>TYPE<TAB>HALFLIFE<TAB>E:I E:I ... in file order, numbers as the file has them.
+// LIBRARY<TAB>NAME<TAB>TYPE<TAB>HALFLIFE<TAB>E:I E:I ... in file order, numbers as the file has them
+// (a value at fault may hold a tab or a line end: those are escaped).
 int runList(CtlContext &context, QStringList arguments) {
     QString error;
     const std::optional<QString> only = TakeOption(arguments, QStringLiteral("--library"), error);
@@ -44,8 +55,9 @@ int runList(CtlContext &context, QStringList arguments) {
             QStringList lines;
             for (const NuclideLine &line : nuclide.lines)
                 lines << line.energy + QLatin1Char(':') + line.intensity;
-            context.out << set.name << '\t' << nuclide.name << '\t' << nuclide.type << '\t'
-                        << nuclide.halfLife << '\t' << lines.join(QLatin1Char(' ')) << '\n';
+            context.out << escaped(set.name) << '\t' << escaped(nuclide.name) << '\t' << escaped(nuclide.type)
+                        << '\t' << escaped(nuclide.halfLife) << '\t' << escaped(lines.join(QLatin1Char(' ')))
+                        << '\n';
         }
     }
     return kExitOk;

@@ -47,6 +47,13 @@ TEST_F(NuclidesCtlTest, ListPrintsTheNuclidesOfALibraryInFileOrder) {
         "test\tBa-133\tIndustrial\t10.55 y\t81.00:32.9 276.40:7.16 302.85:18.34 356.01:62.05 383.85:8.94");
     EXPECT_TRUE(lines[6].startsWith("test\tTh-232\tNORM\t1.40E10 y\t238.63:43.6 "));
 
+    // A half-life at fault with a tab and a line end keeps to its column.
+    QByteArray tabbed = demo;
+    tabbed.replace(tabbed.indexOf("432.6 y"), 7, "432.6&#9;y&#10;\\");
+    instrument.WriteFile("copy.xml", tabbed);
+    EXPECT_EQ(Run({"nuclides", "list", "--file", instrument.path("copy.xml")}).lines().value(0),
+              "ansi\tAm-241\tIndustrial\t432.6\\ty\\n\\\\\t26.34:2.4 59.54:35.9");
+
     const CtlResult all = Run({"nuclides", "list"});
     EXPECT_EQ(all.lines().size(), 23 + 7 + 9);
     EXPECT_TRUE(all.lines().value(0).startsWith("ansi\tAm-241\t"));
