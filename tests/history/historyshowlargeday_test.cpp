@@ -114,7 +114,7 @@ TEST(HistoryShowLargeDay, MillionLineDayPrintsTheSameBytesAsBefore) {
     const Case cases[] = {
         {"every column, every class, sievert",
          {"--filter", "15", "--gps", "--colour", "--attachments", "--units", "sv"},
-         ""},
+         "90cd4c0e0047c50aa7e26251fa5dd5faacb565dfd8c0f4ef4ac8319032bc05aa"},
         {"start filter, roentgen, German",
          {"--units", "r", "--language", "2"},
          "44102ffb9d33d74633728ee5c33873a10d6f5babebfecce1f9173dcd3e65048d"},
