@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cstdint>
@@ -58,11 +59,49 @@ locale_t cLocale() {
     return locale;
 }
 
+// Copies a field into a NUL-terminated buffer for the C library (fields are short; a longer one
+// takes the slow way).
+template <typename Convert>
+auto withTerminated(std::string_view text, Convert convert) {
+    constexpr std::size_t kBufferSize = 64;
+    if (text.size() < kBufferSize) {
+        char buffer[kBufferSize];
+        std::copy(text.begin(), text.end(), buffer);
+        buffer[text.size()] = '\0';
+        return convert(buffer);
+    }
+    const std::string terminated(text);
+    return convert(terminated.c_str());
+}
+
+// Plain "[+-]digits" of up to 18 digits, the common case, read without the C library; false for
+// anything else.
+bool readPlainLong(std::string_view text, std::int64_t &value) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        i = 1;
+    constexpr std::size_t kMaxPlainDigits = 18;
+    if (i == text.size() || text.size() - i > kMaxPlainDigits)
+        return false;
+    std::int64_t result = 0;
+    for (; i < text.size(); ++i) {
+        if (!isDigit(text[i]))
+            return false;
+        result = result * 10 + (text[i] - '0');
+    }
+    value = negative ? -result : result;
+    return true;
+}
+
 // The C library's string-to-long in base 10, saturated to the range of the instrument's 32-bit
 // long.
 std::int64_t readLong(std::string_view text) {
-    const std::string terminated(text);
-    const long value = strtol_l(terminated.c_str(), nullptr, 10, cLocale());
+    std::int64_t value = 0;
+    if (!readPlainLong(text, value))
+        value = withTerminated(text, [](const char *terminated) {
+            return static_cast<std::int64_t>(strtol_l(terminated, nullptr, 10, cLocale()));
+        });
     return std::clamp<std::int64_t>(value, kLongMin, kLongMax);
 }
 
@@ -85,9 +124,48 @@ std::int64_t readChecksum(std::string_view text) {
     return value;
 }
 
+// Plain "[+-]digits[.digits]" with "," or "." as the point, the common case: std::from_chars
+// rounds exactly as strtod does, without the C library's locale machinery. False for anything
+// else (exponents, hexadecimal, infinity, stray characters), which strtod then reads.
+bool readPlainDecimal(std::string_view text, double &value) {
+    constexpr std::size_t kBufferSize = 64;
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
+        i = 1;
+    if (text.size() - i >= kBufferSize)
+        return false;
+    char buffer[kBufferSize];
+    std::size_t length = 0;
+    bool digits = false;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            digits = true;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+        buffer[length++] = c == ',' ? '.' : c;
+    }
+    if (!digits)
+        return false;
+    const auto [end, error] = std::from_chars(buffer, buffer + length, value, std::chars_format::fixed);
+    if (error != std::errc() || end != buffer + length)
+        return false;
+    if (negative)
+        value = -value;
+    return true;
+}
+
 // A decimal number whose separator may be "," or "." (both mean the decimal point), converted by
 // the C library's string-to-double.
 double readDecimal(std::string_view text) {
+    double value = 0.0;
+    if (readPlainDecimal(text, value))
+        return value;
     std::string terminated(text);
     std::replace(terminated.begin(), terminated.end(), ',', '.');
     return strtod_l(terminated.c_str(), nullptr, cLocale());
@@ -114,13 +192,49 @@ double coordinateValue(std::string_view field) {
     return field.empty() ? kNoCoordinate : readDecimal(field);
 }
 
-struct NumberFields {
+// The fields of a line that passed every check, as views into the line.
+struct LineFields {
+    KR3950DateTime time{};
+    char16_t code = 0;
     std::string_view dose;
     std::string_view count;
     std::string_view neutron;
+    std::string_view info;
     std::string_view latitude;
     std::string_view longitude;
+    std::string_view names[4]; // spectrum, spectrum, sound, image
 };
+
+// A short field: the text before the first end mark, trimmed, of at most 11 characters.
+bool nextShortView(std::string_view &line, std::string_view &field, std::string_view endMarks) {
+    const std::size_t mark = line.find_first_of(endMarks);
+    if (mark == std::string_view::npos)
+        return false;
+    field = trimmed(line.substr(0, mark));
+    if (field.size() > ShortText::kMaxLength)
+        return false;
+    line.remove_prefix(mark + 1);
+    return true;
+}
+
+// Splits a line into its fields and checks its checksum; false for a malformed line.
+bool splitLine(std::string_view line, LineFields &fields) {
+    line = trimmed(line);
+    const std::uint8_t checksum = CHistoryParser::LineChecksum(line);
+    std::string_view field;
+    if (!CHistoryParser::NextField(line, field) || !CHistoryParser::ParseTimeOfDay(field, fields.time))
+        return false;
+    if (!CHistoryParser::NextField(line, field))
+        return false;
+    fields.code = field.empty() ? u'\0' : static_cast<char16_t>(static_cast<unsigned char>(field.front()));
+    if (!CHistoryParser::NextField(line, fields.dose) || !CHistoryParser::NextField(line, fields.count) ||
+        !CHistoryParser::NextField(line, fields.neutron) || !nextShortView(line, fields.info, ",") ||
+        !CHistoryParser::NextField(line, fields.latitude) || !CHistoryParser::NextField(line, fields.longitude) ||
+        !nextShortView(line, fields.names[0], ",") || !nextShortView(line, fields.names[1], ",") ||
+        !nextShortView(line, fields.names[2], ",") || !nextShortView(line, fields.names[3], ",*"))
+        return false;
+    return (readChecksum(line) & 0xFF) == checksum;
+}
 
 // Keeps an attachment name only when its file (or folder) is on the instrument, in today's layout or
 // as the log writes it; answers its path.
@@ -134,15 +248,50 @@ QString keptAttachment(ShortText &name, const QString &root, QChar code, Attachm
     return path;
 }
 
-void resolveAttachments(HistoryRecord &record, const QString &root) {
-    const QChar code(record.code);
+// The four attachment names of a record or an entry's texts, with the paths they resolve to.
+struct Attachments {
+    ShortText &spectrumName1;
+    ShortText &spectrumName2;
+    ShortText &soundName;
+    ShortText &imageName;
+    QString &spectrumPath1;
+    QString &spectrumPath2;
+    QString &soundPath;
+    QString &imagePath;
+};
+
+// Reads the names of the line and clears those whose files are not on the instrument.
+void resolveAttachments(const LineFields &fields, Attachments attachments, const QString &root) {
+    attachments.spectrumName1.assign(fields.names[0]);
+    attachments.spectrumName2.assign(fields.names[1]);
+    attachments.soundName.assign(fields.names[2]);
+    attachments.imageName.assign(fields.names[3]);
+    if (fields.names[0].empty() && fields.names[1].empty() && fields.names[2].empty() && fields.names[3].empty())
+        return;
+    const QChar code(fields.code);
     // The sound and image of a spectrum-saved event lie in the folder of its spectrum as written.
-    const QString spectrumName =
-        record.spectrumName2.isEmpty() ? record.spectrumName1.text() : record.spectrumName2.text();
-    record.spectrumPath1 = keptAttachment(record.spectrumName1, root, code, AttachmentKind::Spectrum, {});
-    record.spectrumPath2 = keptAttachment(record.spectrumName2, root, code, AttachmentKind::Spectrum, {});
-    record.soundPath = keptAttachment(record.soundName, root, code, AttachmentKind::Sound, spectrumName);
-    record.imagePath = keptAttachment(record.imageName, root, code, AttachmentKind::Image, spectrumName);
+    const QString spectrumName = attachments.spectrumName2.isEmpty() ? attachments.spectrumName1.text()
+                                                                     : attachments.spectrumName2.text();
+    attachments.spectrumPath1 =
+        keptAttachment(attachments.spectrumName1, root, code, AttachmentKind::Spectrum, {});
+    attachments.spectrumPath2 =
+        keptAttachment(attachments.spectrumName2, root, code, AttachmentKind::Spectrum, {});
+    attachments.soundPath = keptAttachment(attachments.soundName, root, code, AttachmentKind::Sound, spectrumName);
+    attachments.imagePath = keptAttachment(attachments.imageName, root, code, AttachmentKind::Image, spectrumName);
+}
+
+HistoryEntry entryOfFields(const LineFields &fields) {
+    HistoryEntry entry;
+    entry.hour = fields.time.hour;
+    entry.minute = fields.time.minute;
+    entry.second = fields.time.second;
+    entry.code = fields.code;
+    entry.doseRate = rateValue(fields.dose);
+    entry.countRate = countValue(fields.count);
+    entry.neutronRate = rateValue(fields.neutron);
+    entry.latitude = coordinateValue(fields.latitude);
+    entry.longitude = coordinateValue(fields.longitude);
+    return entry;
 }
 
 } // namespace
@@ -202,55 +351,56 @@ bool CHistoryParser::IsOverload(std::string_view field) {
 }
 
 std::optional<HistoryRecord> CHistoryParser::ParseLine(std::string_view line, const QString &instrumentRoot) {
-    line = trimmed(line);
-    const std::uint8_t checksum = LineChecksum(line);
+    LineFields fields;
+    if (!splitLine(line, fields))
+        return std::nullopt;
+    const HistoryEntry entry = entryOfFields(fields);
     HistoryRecord record;
-    std::string_view field;
-    if (!NextField(line, field) || !ParseTimeOfDay(field, record.time))
-        return std::nullopt;
-    if (!NextField(line, field))
-        return std::nullopt;
-    record.code = field.empty() ? u'\0' : static_cast<char16_t>(static_cast<unsigned char>(field.front()));
-    NumberFields numbers;
-    if (!NextField(line, numbers.dose) || !NextField(line, numbers.count) ||
-        !NextField(line, numbers.neutron) || !NextShortField(line, record.infoText, ",") ||
-        !NextField(line, numbers.latitude) || !NextField(line, numbers.longitude) ||
-        !NextShortField(line, record.spectrumName1, ",") ||
-        !NextShortField(line, record.spectrumName2, ",") || !NextShortField(line, record.soundName, ",") ||
-        !NextShortField(line, record.imageName, ",*"))
-        return std::nullopt;
-    if ((readChecksum(line) & 0xFF) != checksum)
-        return std::nullopt;
-    record.doseRate = rateValue(numbers.dose);
-    record.countRate = countValue(numbers.count);
-    record.neutronRate = rateValue(numbers.neutron);
-    record.latitude = coordinateValue(numbers.latitude);
-    record.longitude = coordinateValue(numbers.longitude);
-    resolveAttachments(record, instrumentRoot);
+    record.time = fields.time;
+    record.code = entry.code;
+    record.doseRate = entry.doseRate;
+    record.countRate = entry.countRate;
+    record.neutronRate = entry.neutronRate;
+    record.latitude = entry.latitude;
+    record.longitude = entry.longitude;
+    record.infoText.assign(fields.info);
+    resolveAttachments(fields,
+                       {record.spectrumName1, record.spectrumName2, record.soundName, record.imageName,
+                        record.spectrumPath1, record.spectrumPath2, record.soundPath, record.imagePath},
+                       instrumentRoot);
     return record;
 }
 
-std::vector<HistoryRecord> CHistoryParser::ParseDayLog(std::string_view content,
-                                                       const QString &instrumentRoot) {
-    std::vector<HistoryRecord> records;
-    records.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+HistoryDay CHistoryParser::ParseDay(std::string_view content, const QString &instrumentRoot) {
+    HistoryDay day;
+    day.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    LineFields fields;
     while (!content.empty()) {
         const std::size_t lineEnd = content.find('\n');
         const std::string_view line = content.substr(0, lineEnd);
         content.remove_prefix(lineEnd == std::string_view::npos ? content.size() : lineEnd + 1);
-        if (std::optional<HistoryRecord> record = ParseLine(line, instrumentRoot))
-            records.push_back(std::move(*record));
+        if (!splitLine(line, fields))
+            continue;
+        HistoryEntryTexts texts;
+        texts.infoText.assign(fields.info);
+        resolveAttachments(fields,
+                           {texts.spectrumName1, texts.spectrumName2, texts.soundName, texts.imageName,
+                            texts.spectrumPath1, texts.spectrumPath2, texts.soundPath, texts.imagePath},
+                           instrumentRoot);
+        day.append(entryOfFields(fields), std::move(texts));
     }
-    // Appending in file order and sorting stably gives the order of inserting each record before
-    // the first later-timed one, without the quadratic cost for a day written out of order.
-    const auto byTime = [](const HistoryRecord &a, const HistoryRecord &b) { return a.key() < b.key(); };
-    if (!std::is_sorted(records.begin(), records.end(), byTime))
-        std::stable_sort(records.begin(), records.end(), byTime);
-    return records;
+    // Appended in file order, then only the lines that break the order are placed: the same order
+    // as inserting each record before the first later-timed one.
+    day.SortByTime();
+    return day;
 }
 
-std::optional<std::vector<HistoryRecord>> CHistoryParser::LoadDayFile(const QString &path,
-                                                                      const QString &instrumentRoot) {
+std::vector<HistoryRecord> CHistoryParser::ParseDayLog(std::string_view content,
+                                                       const QString &instrumentRoot) {
+    return ParseDay(content, instrumentRoot).ToRecords();
+}
+
+std::optional<HistoryDay> CHistoryParser::ReadDayFile(const QString &path, const QString &instrumentRoot) {
     // Only a regular file is a day file: opening a FIFO would wait for a writer, and a device such
     // as /dev/zero never ends. The open itself does not wait (O_NONBLOCK), the type is checked on
     // what was opened.
@@ -271,8 +421,16 @@ std::optional<std::vector<HistoryRecord>> CHistoryParser::LoadDayFile(const QStr
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return ParseDayLog(std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-                       instrumentRoot);
+    return ParseDay(std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
+                    instrumentRoot);
+}
+
+std::optional<std::vector<HistoryRecord>> CHistoryParser::LoadDayFile(const QString &path,
+                                                                      const QString &instrumentRoot) {
+    std::optional<HistoryDay> day = ReadDayFile(path, instrumentRoot);
+    if (!day)
+        return std::nullopt;
+    return day->ToRecords();
 }
 
 std::optional<DayFileEntry> CHistoryParser::DayFileEntryOfName(const QString &fileName) {
