@@ -71,6 +71,11 @@ public:
 
     // Appends in file order; the texts go to the side table only when one of them is set.
     void append(const HistoryEntry &entry, HistoryEntryTexts &&texts);
+    // An entry without texts.
+    void append(const HistoryEntry &entry) {
+        entries_.push_back(entry);
+        entries_.back().textsIndex = HistoryEntry::kNoTexts;
+    }
     void append(const HistoryRecord &record);
     // Puts the entries in time order, equal keys in the order they were appended. Only the entries
     // that break the order of the others are sorted and merged back: a day with a few late lines

@@ -15,7 +15,9 @@
 #include <charconv>
 #include <climits>
 #include <clocale>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -31,6 +33,11 @@ constexpr int kFirstYear = 2000;
 constexpr std::string_view kMonthAbbreviations[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                                     "jul", "aug", "sep", "oct", "nov", "dec"};
 constexpr char kChecksumMark = '*';
+// Day files are read in blocks of this size.
+constexpr std::size_t kReadBlockSize = std::size_t{1} << 20;
+// Real lines are longer than this ("08:47:49,T,,,,,,,,,,*5C" has 23 characters): a day file's
+// size divided by it is room for all its records.
+constexpr std::size_t kShortestUsualLine = 24;
 // The instrument writes 32-bit longs: a number beyond them reads as the largest.
 constexpr std::int64_t kLongMax = INT32_MAX;
 constexpr std::int64_t kLongMin = INT32_MIN;
@@ -129,6 +136,11 @@ std::int64_t readChecksum(std::string_view text) {
 // else (exponents, hexadecimal, infinity, stray characters), which strtod then reads.
 bool readPlainDecimal(std::string_view text, double &value) {
     constexpr std::size_t kBufferSize = 64;
+    // Up to 15 digits the digits form an exact integer and 10^decimals is exact, so one division
+    // is the correctly rounded value (the result strtod gives).
+    constexpr std::size_t kExactDigits = 15;
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
+                                       1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+'))
@@ -137,12 +149,16 @@ bool readPlainDecimal(std::string_view text, double &value) {
         return false;
     char buffer[kBufferSize];
     std::size_t length = 0;
-    bool digits = false;
+    std::size_t digits = 0;
+    std::size_t decimals = 0;
     bool point = false;
+    std::int64_t mantissa = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (isDigit(c)) {
-            digits = true;
+            ++digits;
+            decimals += point ? 1 : 0;
+            mantissa = digits <= kExactDigits ? mantissa * 10 + (c - '0') : mantissa;
         } else if ((c == '.' || c == ',') && !point) {
             point = true;
         } else {
@@ -150,11 +166,15 @@ bool readPlainDecimal(std::string_view text, double &value) {
         }
         buffer[length++] = c == ',' ? '.' : c;
     }
-    if (!digits)
+    if (digits == 0)
         return false;
-    const auto [end, error] = std::from_chars(buffer, buffer + length, value, std::chars_format::fixed);
-    if (error != std::errc() || end != buffer + length)
-        return false;
+    if (digits <= kExactDigits) {
+        value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
+    } else {
+        const auto [end, error] = std::from_chars(buffer, buffer + length, value, std::chars_format::fixed);
+        if (error != std::errc() || end != buffer + length)
+            return false;
+    }
     if (negative)
         value = -value;
     return true;
@@ -217,12 +237,31 @@ bool nextShortView(std::string_view &line, std::string_view &field, std::string_
     return true;
 }
 
+// "hh:mm:ss" as instruments write it, read directly; anything else by ParseTimeOfDay.
+bool readTime(std::string_view text, KR3950DateTime &time) {
+    constexpr std::size_t kClockLength = 8;
+    const auto twoDigits = [&](std::size_t at) {
+        return isDigit(text[at]) && isDigit(text[at + 1]);
+    };
+    if (text.size() != kClockLength || text[2] != ':' || text[5] != ':' || !twoDigits(0) || !twoDigits(3) ||
+        !twoDigits(6))
+        return CHistoryParser::ParseTimeOfDay(text, time);
+    const auto number = [&](std::size_t at) {
+        return static_cast<std::uint16_t>((text[at] - '0') * 10 + (text[at + 1] - '0'));
+    };
+    time = KR3950DateTime{};
+    time.hour = number(0);
+    time.minute = number(3);
+    time.second = number(6);
+    return true;
+}
+
 // Splits a line into its fields and checks its checksum; false for a malformed line.
 bool splitLine(std::string_view line, LineFields &fields) {
     line = trimmed(line);
     const std::uint8_t checksum = CHistoryParser::LineChecksum(line);
     std::string_view field;
-    if (!CHistoryParser::NextField(line, field) || !CHistoryParser::ParseTimeOfDay(field, fields.time))
+    if (!CHistoryParser::NextField(line, field) || !readTime(field, fields.time))
         return false;
     if (!CHistoryParser::NextField(line, field))
         return false;
@@ -292,6 +331,30 @@ HistoryEntry entryOfFields(const LineFields &fields) {
     entry.latitude = coordinateValue(fields.latitude);
     entry.longitude = coordinateValue(fields.longitude);
     return entry;
+}
+
+// Appends the accepted lines of the text in file order.
+void appendLines(HistoryDay &day, std::string_view content, const QString &instrumentRoot) {
+    LineFields fields;
+    while (!content.empty()) {
+        const std::size_t lineEnd = content.find('\n');
+        const std::string_view line = content.substr(0, lineEnd);
+        content.remove_prefix(lineEnd == std::string_view::npos ? content.size() : lineEnd + 1);
+        if (!splitLine(line, fields))
+            continue;
+        if (fields.info.empty() && fields.names[0].empty() && fields.names[1].empty() &&
+            fields.names[2].empty() && fields.names[3].empty()) {
+            day.append(entryOfFields(fields)); // most lines carry no texts
+            continue;
+        }
+        HistoryEntryTexts texts;
+        texts.infoText.assign(fields.info);
+        resolveAttachments(fields,
+                           {texts.spectrumName1, texts.spectrumName2, texts.soundName, texts.imageName,
+                            texts.spectrumPath1, texts.spectrumPath2, texts.soundPath, texts.imagePath},
+                           instrumentRoot);
+        day.append(entryOfFields(fields), std::move(texts));
+    }
 }
 
 } // namespace
@@ -374,21 +437,7 @@ std::optional<HistoryRecord> CHistoryParser::ParseLine(std::string_view line, co
 HistoryDay CHistoryParser::ParseDay(std::string_view content, const QString &instrumentRoot) {
     HistoryDay day;
     day.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
-    LineFields fields;
-    while (!content.empty()) {
-        const std::size_t lineEnd = content.find('\n');
-        const std::string_view line = content.substr(0, lineEnd);
-        content.remove_prefix(lineEnd == std::string_view::npos ? content.size() : lineEnd + 1);
-        if (!splitLine(line, fields))
-            continue;
-        HistoryEntryTexts texts;
-        texts.infoText.assign(fields.info);
-        resolveAttachments(fields,
-                           {texts.spectrumName1, texts.spectrumName2, texts.soundName, texts.imageName,
-                            texts.spectrumPath1, texts.spectrumPath2, texts.soundPath, texts.imagePath},
-                           instrumentRoot);
-        day.append(entryOfFields(fields), std::move(texts));
-    }
+    appendLines(day, content, instrumentRoot);
     // Appended in file order, then only the lines that break the order are placed: the same order
     // as inserting each record before the first later-timed one.
     day.SortByTime();
@@ -413,16 +462,38 @@ std::optional<HistoryDay> CHistoryParser::ReadDayFile(const QString &path, const
         ::close(descriptor);
         return std::nullopt;
     }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        return std::nullopt;
+    // Read in blocks and parsed a block of whole lines at a time: a day can have a million lines,
+    // and a block that is read again and again stays in the cache.
+    HistoryDay day;
+    day.reserve(static_cast<std::size_t>(status.st_size) / kShortestUsualLine + 1);
+    std::vector<char> block(kReadBlockSize);
+    std::size_t held = 0; // bytes of an unfinished line at the start of the block
+    for (;;) {
+        if (held == block.size())
+            block.resize(block.size() * 2); // a line longer than a block
+        const ssize_t got = ::read(descriptor, block.data() + held, block.size() - held);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            ::close(descriptor);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        const std::string_view filled(block.data(), held + static_cast<std::size_t>(got));
+        const std::size_t lastLineEnd = filled.rfind('\n');
+        if (lastLineEnd == std::string_view::npos) {
+            held = filled.size();
+            continue;
+        }
+        appendLines(day, filled.substr(0, lastLineEnd + 1), instrumentRoot);
+        held = filled.size() - lastLineEnd - 1;
+        std::memmove(block.data(), block.data() + lastLineEnd + 1, held);
     }
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return ParseDay(std::string_view(content.constData(), static_cast<std::size_t>(content.size())),
-                    instrumentRoot);
+    ::close(descriptor);
+    appendLines(day, std::string_view(block.data(), held), instrumentRoot);
+    day.SortByTime();
+    return day;
 }
 
 std::optional<std::vector<HistoryRecord>> CHistoryParser::LoadDayFile(const QString &path,

@@ -30,11 +30,6 @@ void appendUtf8(std::string &out, const QString &text) {
     out.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
 }
 
-void appendTwoDigits(std::string &out, unsigned value) {
-    out.push_back(static_cast<char>('0' + value / 10));
-    out.push_back(static_cast<char>('0' + value % 10));
-}
-
 const char *colourName(TextColour colour) {
     switch (colour) {
     case TextColour::Red:
@@ -141,11 +136,11 @@ void CHistoryRowWriter::appendTime(std::string &out, const HistoryEntry &entry) 
     constexpr unsigned kMinutes = 60;
     if (entry.hour >= kHours || entry.minute >= kMinutes || entry.second >= kMinutes)
         return;
-    appendTwoDigits(out, entry.hour);
-    out.push_back(':');
-    appendTwoDigits(out, entry.minute);
-    out.push_back(':');
-    appendTwoDigits(out, entry.second);
+    const auto digit = [](unsigned value) { return static_cast<char>('0' + value); };
+    const char clock[] = {digit(entry.hour / 10u),   digit(entry.hour % 10u),   ':',
+                          digit(entry.minute / 10u), digit(entry.minute % 10u), ':',
+                          digit(entry.second / 10u), digit(entry.second % 10u)};
+    out.append(clock, sizeof clock);
 }
 
 void CHistoryRowWriter::appendFixed(std::string &out, double value, int precision) const {
