@@ -9,7 +9,6 @@
 
 #include <QIODevice>
 
-
 #include <optional>
 
 namespace kr3950::cli {

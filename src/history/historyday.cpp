@@ -79,9 +79,9 @@ void HistoryDay::append(const HistoryRecord &record) {
     entry.neutronRate = record.neutronRate;
     entry.latitude = record.latitude;
     entry.longitude = record.longitude;
-    HistoryEntryTexts texts{record.infoText,     record.spectrumName1, record.spectrumName2,
-                            record.soundName,    record.imageName,     record.spectrumPath1,
-                            record.spectrumPath2, record.soundPath,    record.imagePath};
+    HistoryEntryTexts texts{record.infoText,      record.spectrumName1, record.spectrumName2,
+                            record.soundName,     record.imageName,     record.spectrumPath1,
+                            record.spectrumPath2, record.soundPath,     record.imagePath};
     append(entry, std::move(texts));
 }
 
@@ -129,8 +129,9 @@ void HistoryDay::SortByTime() {
     while (taken > 0) {
         const LateEntry &next = late[taken - 1];
         const bool runGoesLast =
-            run > 0 && (entries_[run - 1].key() > next.entry.key() ||
-                        (entries_[run - 1].key() == next.entry.key() && runPositions[run - 1] > next.position));
+            run > 0 &&
+            (entries_[run - 1].key() > next.entry.key() ||
+             (entries_[run - 1].key() == next.entry.key() && runPositions[run - 1] > next.position));
         if (runGoesLast) {
             entries_[--target] = entries_[--run];
         } else {

@@ -12,13 +12,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <clocale>
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <locale.h>
 #include <string>
 
@@ -68,8 +68,7 @@ locale_t cLocale() {
 
 // Copies a field into a NUL-terminated buffer for the C library (fields are short; a longer one
 // takes the slow way).
-template <typename Convert>
-auto withTerminated(std::string_view text, Convert convert) {
+template <typename Convert> auto withTerminated(std::string_view text, Convert convert) {
     constexpr std::size_t kBufferSize = 64;
     if (text.size() < kBufferSize) {
         char buffer[kBufferSize];
@@ -139,7 +138,7 @@ bool readPlainDecimal(std::string_view text, double &value) {
     // Up to 15 digits the digits form an exact integer and 10^decimals is exact, so one division
     // is the correctly rounded value (the result strtod gives).
     constexpr std::size_t kExactDigits = 15;
-    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4,  1e5,  1e6,  1e7,
+    constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -240,9 +239,7 @@ bool nextShortView(std::string_view &line, std::string_view &field, std::string_
 // "hh:mm:ss" as instruments write it, read directly; anything else by ParseTimeOfDay.
 bool readTime(std::string_view text, KR3950DateTime &time) {
     constexpr std::size_t kClockLength = 8;
-    const auto twoDigits = [&](std::size_t at) {
-        return isDigit(text[at]) && isDigit(text[at + 1]);
-    };
+    const auto twoDigits = [&](std::size_t at) { return isDigit(text[at]) && isDigit(text[at + 1]); };
     if (text.size() != kClockLength || text[2] != ':' || text[5] != ':' || !twoDigits(0) || !twoDigits(3) ||
         !twoDigits(6))
         return CHistoryParser::ParseTimeOfDay(text, time);
@@ -268,9 +265,10 @@ bool splitLine(std::string_view line, LineFields &fields) {
     fields.code = field.empty() ? u'\0' : static_cast<char16_t>(static_cast<unsigned char>(field.front()));
     if (!CHistoryParser::NextField(line, fields.dose) || !CHistoryParser::NextField(line, fields.count) ||
         !CHistoryParser::NextField(line, fields.neutron) || !nextShortView(line, fields.info, ",") ||
-        !CHistoryParser::NextField(line, fields.latitude) || !CHistoryParser::NextField(line, fields.longitude) ||
-        !nextShortView(line, fields.names[0], ",") || !nextShortView(line, fields.names[1], ",") ||
-        !nextShortView(line, fields.names[2], ",") || !nextShortView(line, fields.names[3], ",*"))
+        !CHistoryParser::NextField(line, fields.latitude) ||
+        !CHistoryParser::NextField(line, fields.longitude) || !nextShortView(line, fields.names[0], ",") ||
+        !nextShortView(line, fields.names[1], ",") || !nextShortView(line, fields.names[2], ",") ||
+        !nextShortView(line, fields.names[3], ",*"))
         return false;
     return (readChecksum(line) & 0xFF) == checksum;
 }
@@ -305,7 +303,8 @@ void resolveAttachments(const LineFields &fields, Attachments attachments, const
     attachments.spectrumName2.assign(fields.names[1]);
     attachments.soundName.assign(fields.names[2]);
     attachments.imageName.assign(fields.names[3]);
-    if (fields.names[0].empty() && fields.names[1].empty() && fields.names[2].empty() && fields.names[3].empty())
+    if (fields.names[0].empty() && fields.names[1].empty() && fields.names[2].empty() &&
+        fields.names[3].empty())
         return;
     const QChar code(fields.code);
     // The sound and image of a spectrum-saved event lie in the folder of its spectrum as written.
@@ -315,8 +314,10 @@ void resolveAttachments(const LineFields &fields, Attachments attachments, const
         keptAttachment(attachments.spectrumName1, root, code, AttachmentKind::Spectrum, {});
     attachments.spectrumPath2 =
         keptAttachment(attachments.spectrumName2, root, code, AttachmentKind::Spectrum, {});
-    attachments.soundPath = keptAttachment(attachments.soundName, root, code, AttachmentKind::Sound, spectrumName);
-    attachments.imagePath = keptAttachment(attachments.imageName, root, code, AttachmentKind::Image, spectrumName);
+    attachments.soundPath =
+        keptAttachment(attachments.soundName, root, code, AttachmentKind::Sound, spectrumName);
+    attachments.imagePath =
+        keptAttachment(attachments.imageName, root, code, AttachmentKind::Image, spectrumName);
 }
 
 HistoryEntry entryOfFields(const LineFields &fields) {

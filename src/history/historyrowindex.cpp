@@ -13,13 +13,11 @@ bool present(double value) {
 }
 
 // A full record or a day's entry: both carry the code and the three rates.
-template <typename Record>
-bool countRowShown(const Record &record, int filter) {
+template <typename Record> bool countRowShown(const Record &record, int filter) {
     return (filter & kFilterCpsValues) != 0 && record.countRate != static_cast<int>(kAbsentValue);
 }
 
-template <typename Record>
-int rowCount(const Record &record, int filter) {
+template <typename Record> int rowCount(const Record &record, int filter) {
     const int classBit = CEventCatalogue::ClassOfCode(record.code);
     if (classBit == 0)
         return 1; // a code outside the catalogue is always shown
@@ -98,7 +96,8 @@ HistoryTableRow HistoryRowAt(const std::vector<HistoryRecord> &records, HistoryR
                              bool sievertUnits, bool withCoordinates) {
     if (ref.recordIndex >= records.size())
         return {};
-    return rowOfRecord(records[ref.recordIndex], ref.recordIndex, ref.part, filter, sievertUnits, withCoordinates);
+    return rowOfRecord(records[ref.recordIndex], ref.recordIndex, ref.part, filter, sievertUnits,
+                       withCoordinates);
 }
 
 HistoryTableRow HistoryRowAt(const HistoryDay &day, HistoryRowRef ref, int filter, bool sievertUnits,

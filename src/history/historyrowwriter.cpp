@@ -65,9 +65,11 @@ int errorMessageOf(const ShortText &info) {
 CHistoryRowWriter::CHistoryRowWriter(const HistoryRowOptions &options)
     : options_(options), decimalPoint_(static_cast<char>(InterfaceLanguage::DecimalPoint().toLatin1())),
       texts_(kLastTextId + 1) {
-    std::vector<int> ids = {kCpsText,          kRoentgenText,     kMilliRoentgenText, kMicroRoentgenText,
-                            kSievertText,      kMilliSievertText, kMicroSievertText,  kNotAvailableText,
-                            kOverloadText,     CEventCatalogue::kNeutronBackgroundText};
+    std::vector<int> ids = {kCpsText,           kRoentgenText,
+                            kMilliRoentgenText, kMicroRoentgenText,
+                            kSievertText,       kMilliSievertText,
+                            kMicroSievertText,  kNotAvailableText,
+                            kOverloadText,      CEventCatalogue::kNeutronBackgroundText};
     for (const EventErrorCode &error : CEventCatalogue::kErrorCodes)
         ids.push_back(error.messageId);
     for (char16_t code = 1; code < 128; ++code) {
@@ -251,7 +253,8 @@ void CHistoryRowWriter::appendCoordinate(std::string &out, double degrees, bool 
         out.append(buffer, end);
         return;
     }
-    appendUtf8(out, longitude ? CDecimalFormat::FormatLongitude(degrees) : CDecimalFormat::FormatLatitude(degrees));
+    appendUtf8(out, longitude ? CDecimalFormat::FormatLongitude(degrees)
+                              : CDecimalFormat::FormatLatitude(degrees));
 }
 
 void CHistoryRowWriter::AppendRow(std::string &out, const HistoryDay &day, std::size_t entryIndex, int part,
@@ -305,7 +308,8 @@ void CHistoryRowWriter::AppendRow(std::string &out, const HistoryDay &day, std::
     }
 }
 
-bool CHistoryRowWriter::WriteDay(const HistoryDay &day, const std::function<bool(std::string_view)> &write) const {
+bool CHistoryRowWriter::WriteDay(const HistoryDay &day,
+                                 const std::function<bool(std::string_view)> &write) const {
     std::string block;
     block.reserve(kBlockSize + kBlockSize / 4);
     std::array<RowPlan, 3> rows;
