@@ -3,10 +3,9 @@
 #include "history/attachmentpath.h"
 #include "history/crc8.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -526,16 +525,35 @@ std::optional<DayFileEntry> CHistoryParser::DayFileEntryOfName(const QString &fi
 }
 
 std::vector<DayFileEntry> CHistoryParser::ScanDayFiles(const QString &historyFolderPath) {
+    // The folder's listing gives names and, on most file systems, each entry's type: only links and
+    // entries of unknown type are looked up one by one (a link counts by what it points to). Years
+    // of history are a thousand names or more on a slow removable volume.
     std::vector<DayFileEntry> days;
-    const QDir folder(historyFolderPath);
-    const QStringList names =
-        folder.entryList({QStringLiteral("*.log")}, QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString &name : names) {
+    DIR *folder = ::opendir(QFile::encodeName(historyFolderPath).constData());
+    if (folder == nullptr)
+        return days;
+    const QByteArray folderPrefix = QFile::encodeName(historyFolderPath) + '/';
+    std::vector<std::pair<QString, DayFileEntry>> found;
+    while (const dirent *item = ::readdir(folder)) {
+        const QString name = QFile::decodeName(item->d_name);
         std::optional<DayFileEntry> entry = DayFileEntryOfName(name);
-        // The listing's filter lets links to FIFOs and devices through; the link's target counts.
-        if (entry && QFileInfo(folder.filePath(name)).isFile())
-            days.push_back(*entry);
+        if (!entry)
+            continue;
+        bool regular = item->d_type == DT_REG;
+        if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            regular =
+                ::stat((folderPrefix + item->d_name).constData(), &status) == 0 && S_ISREG(status.st_mode);
+        }
+        if (regular)
+            found.emplace_back(name, *entry);
     }
+    ::closedir(folder);
+    // Name order (as the folder listing sorts), then by date with equal dates in name order.
+    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    days.reserve(found.size());
+    for (const auto &item : found)
+        days.push_back(item.second);
     const auto byDate = [](const DayFileEntry &a, const DayFileEntry &b) { return a.key() < b.key(); };
     std::stable_sort(days.begin(), days.end(), byDate);
     return days;
