@@ -139,38 +139,38 @@ bool readPlainDecimal(std::string_view text, double &value) {
     constexpr std::size_t kExactDigits = 15;
     constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        i = 1;
-    if (text.size() - i >= kBufferSize)
-        return false;
-    char buffer[kBufferSize];
-    std::size_t length = 0;
+        text.remove_prefix(1);
     std::size_t digits = 0;
     std::size_t decimals = 0;
     bool point = false;
     std::int64_t mantissa = 0;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
+    for (const char c : text) {
         if (isDigit(c)) {
             ++digits;
             decimals += point ? 1 : 0;
-            mantissa = digits <= kExactDigits ? mantissa * 10 + (c - '0') : mantissa;
+            if (digits <= kExactDigits)
+                mantissa = mantissa * 10 + (c - '0');
         } else if ((c == '.' || c == ',') && !point) {
             point = true;
         } else {
             return false;
         }
-        buffer[length++] = c == ',' ? '.' : c;
     }
     if (digits == 0)
         return false;
     if (digits <= kExactDigits) {
         value = static_cast<double>(mantissa) / kPowersOfTen[decimals];
     } else {
-        const auto [end, error] = std::from_chars(buffer, buffer + length, value, std::chars_format::fixed);
-        if (error != std::errc() || end != buffer + length)
+        // Longer digit strings: std::from_chars, which rounds exactly as strtod does.
+        if (text.size() >= kBufferSize)
+            return false;
+        char buffer[kBufferSize];
+        std::replace_copy(text.begin(), text.end(), buffer, ',', '.');
+        const auto [end, error] =
+            std::from_chars(buffer, buffer + text.size(), value, std::chars_format::fixed);
+        if (error != std::errc() || end != buffer + text.size())
             return false;
     }
     if (negative)
@@ -224,8 +224,27 @@ struct LineFields {
 };
 
 // A short field: the text before the first end mark, trimmed, of at most 11 characters.
-bool nextShortView(std::string_view &line, std::string_view &field, std::string_view endMarks) {
-    const std::size_t mark = line.find_first_of(endMarks);
+// The position of the first comma (or "*" too, with `orStar`); npos when there is none. Fields are
+// a few characters long: a plain loop beats a library search here.
+std::size_t fieldEnd(std::string_view line, bool orStar) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ',' || (orStar && line[i] == '*'))
+            return i;
+    }
+    return std::string_view::npos;
+}
+
+bool nextView(std::string_view &line, std::string_view &field) {
+    const std::size_t comma = fieldEnd(line, false);
+    if (comma == std::string_view::npos)
+        return false;
+    field = trimmed(line.substr(0, comma));
+    line.remove_prefix(comma + 1);
+    return true;
+}
+
+bool nextShortView(std::string_view &line, std::string_view &field, bool orStar = false) {
+    const std::size_t mark = fieldEnd(line, orStar);
     if (mark == std::string_view::npos)
         return false;
     field = trimmed(line.substr(0, mark));
@@ -257,17 +276,16 @@ bool splitLine(std::string_view line, LineFields &fields) {
     line = trimmed(line);
     const std::uint8_t checksum = CHistoryParser::LineChecksum(line);
     std::string_view field;
-    if (!CHistoryParser::NextField(line, field) || !readTime(field, fields.time))
+    if (!nextView(line, field) || !readTime(field, fields.time))
         return false;
-    if (!CHistoryParser::NextField(line, field))
+    if (!nextView(line, field))
         return false;
     fields.code = field.empty() ? u'\0' : static_cast<char16_t>(static_cast<unsigned char>(field.front()));
-    if (!CHistoryParser::NextField(line, fields.dose) || !CHistoryParser::NextField(line, fields.count) ||
-        !CHistoryParser::NextField(line, fields.neutron) || !nextShortView(line, fields.info, ",") ||
-        !CHistoryParser::NextField(line, fields.latitude) ||
-        !CHistoryParser::NextField(line, fields.longitude) || !nextShortView(line, fields.names[0], ",") ||
-        !nextShortView(line, fields.names[1], ",") || !nextShortView(line, fields.names[2], ",") ||
-        !nextShortView(line, fields.names[3], ",*"))
+    if (!nextView(line, fields.dose) || !nextView(line, fields.count) || !nextView(line, fields.neutron) ||
+        !nextShortView(line, fields.info) || !nextView(line, fields.latitude) ||
+        !nextView(line, fields.longitude) || !nextShortView(line, fields.names[0]) ||
+        !nextShortView(line, fields.names[1]) || !nextShortView(line, fields.names[2]) ||
+        !nextShortView(line, fields.names[3], true))
         return false;
     return (readChecksum(line) & 0xFF) == checksum;
 }
@@ -368,12 +386,7 @@ std::uint8_t CHistoryParser::LineChecksum(std::string_view trimmedLine) {
 }
 
 bool CHistoryParser::NextField(std::string_view &line, std::string_view &field) {
-    const std::size_t comma = line.find(',');
-    if (comma == std::string_view::npos)
-        return false;
-    field = trimmed(line.substr(0, comma));
-    line.remove_prefix(comma + 1);
-    return true;
+    return nextView(line, field);
 }
 
 bool CHistoryParser::NextShortField(std::string_view &line, ShortText &buffer, std::string_view endMarks) {
