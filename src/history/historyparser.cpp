@@ -129,9 +129,9 @@ std::int64_t readChecksum(std::string_view text) {
     return value;
 }
 
-// Plain "[+-]digits[.digits]" with "," or "." as the point, the common case: std::from_chars
-// rounds exactly as strtod does, without the C library's locale machinery. False for anything
-// else (exponents, hexadecimal, infinity, stray characters), which strtod then reads.
+// Plain "[+-]digits[.digits]" with "," or "." as the point, the common case, read to exactly the
+// value strtod gives without the C library's locale machinery. False for anything else
+// (exponents, hexadecimal, infinity, stray characters), which strtod then reads.
 bool readPlainDecimal(std::string_view text, double &value) {
     constexpr std::size_t kBufferSize = 64;
     // Up to 15 digits the digits form an exact integer and 10^decimals is exact, so one division
@@ -223,7 +223,6 @@ struct LineFields {
     std::string_view names[4]; // spectrum, spectrum, sound, image
 };
 
-// A short field: the text before the first end mark, trimmed, of at most 11 characters.
 // The position of the first comma (or "*" too, with `orStar`); npos when there is none. Fields are
 // a few characters long: a plain loop beats a library search here.
 std::size_t fieldEnd(std::string_view line, bool orStar) {
@@ -243,6 +242,8 @@ bool nextView(std::string_view &line, std::string_view &field) {
     return true;
 }
 
+// A short field: the text before the first comma (or "*" with `orStar`), trimmed, of at most 11
+// characters.
 bool nextShortView(std::string_view &line, std::string_view &field, bool orStar = false) {
     const std::size_t mark = fieldEnd(line, orStar);
     if (mark == std::string_view::npos)

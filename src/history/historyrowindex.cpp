@@ -100,12 +100,4 @@ HistoryTableRow HistoryRowAt(const std::vector<HistoryRecord> &records, HistoryR
                        withCoordinates);
 }
 
-HistoryTableRow HistoryRowAt(const HistoryDay &day, HistoryRowRef ref, int filter, bool sievertUnits,
-                             bool withCoordinates) {
-    if (ref.recordIndex >= day.size())
-        return {};
-    return rowOfRecord(day.record(ref.recordIndex), ref.recordIndex, ref.part, filter, sievertUnits,
-                       withCoordinates);
-}
-
 } // namespace kr3950

@@ -28,7 +28,5 @@ std::vector<HistoryRowRef> BuildHistoryRowIndex(const HistoryDay &day, int filte
 // The texts of one referenced row, equal to the matching row of BuildHistoryTableRows.
 HistoryTableRow HistoryRowAt(const std::vector<HistoryRecord> &records, HistoryRowRef ref, int filter,
                              bool sievertUnits, bool withCoordinates);
-HistoryTableRow HistoryRowAt(const HistoryDay &day, HistoryRowRef ref, int filter, bool sievertUnits,
-                             bool withCoordinates);
 
 } // namespace kr3950

@@ -19,6 +19,7 @@ void CHistoryTableModel::BuildColumns() {
     withCoordinates_ = document_.config().showGpsInfo == 1;
     columns_ = HistoryColumns(withCoordinates_);
     rows_.clear();
+    writer_.reset();
     cachedRow_ = -1;
     endResetModel();
 }
@@ -26,6 +27,7 @@ void CHistoryTableModel::BuildColumns() {
 void CHistoryTableModel::FillRows() {
     beginResetModel();
     rows_ = BuildHistoryRowIndex(document_.records(), document_.filter());
+    writer_.reset(); // the texts of the current language
     cachedRow_ = -1;
     endResetModel();
 }
