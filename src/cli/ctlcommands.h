@@ -14,6 +14,8 @@ int RunOnlineCommand(CtlContext &context, QStringList arguments);
 int RunReportCommand(CtlContext &context, QStringList arguments);
 int RunGpsCommand(CtlContext &context, QStringList arguments);
 int RunSpectrumCommand(CtlContext &context, QStringList arguments);
+int RunNuclidesCommand(CtlContext &context, QStringList arguments);
+int RunNuclidesCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
@@ -30,7 +32,16 @@ inline constexpr CtlCommand kCommands[] = {
     {"online", "online [--count N] [--interval MS] [--neutron] [--state] [--chart WxH]", RunOnlineCommand},
     {"report", "report --seconds S", RunReportCommand},
     {"gps", "gps --port PATH [--baud B] [--seconds S]", RunGpsCommand},
-    {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},
+    {"spectrum",
+     "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE | plot FILE [--size WxH] [--energy] "
+     "[--log] "
+     "[--do STEPS] | save FILE OUT [--title TEXT] | delete FILE",
+     RunSpectrumCommand},
+    {"nuclides",
+     "nuclides list [--library NAME] [--file F] | validate [--file F] | add LIBRARY NAME TYPE HALFLIFE "
+     "E:I... "
+     "[--replace] | remove LIBRARY NAME",
+     RunNuclidesCommand},
 };
 
 } // namespace kr3950::cli
