@@ -14,6 +14,10 @@ int RunOnlineCommand(CtlContext &context, QStringList arguments);
 int RunReportCommand(CtlContext &context, QStringList arguments);
 int RunGpsCommand(CtlContext &context, QStringList arguments);
 int RunSpectrumCommand(CtlContext &context, QStringList arguments);
+int RunUpdateCommand(CtlContext &context, QStringList arguments);
+int RunFirmwareCommand(CtlContext &context, QStringList arguments);
+int RunRestoreCommand(CtlContext &context, QStringList arguments);
+int RunZenetCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
@@ -31,6 +35,10 @@ inline constexpr CtlCommand kCommands[] = {
     {"report", "report --seconds S", RunReportCommand},
     {"gps", "gps --port PATH [--baud B] [--seconds S]", RunGpsCommand},
     {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},
+    {"update", "update check FILE", RunUpdateCommand},
+    {"firmware", "firmware install FILE", RunFirmwareCommand},
+    {"restore", "restore", RunRestoreCommand},
+    {"zenet", "zenet test ADDRESS", RunZenetCommand},
 };
 
 } // namespace kr3950::cli
