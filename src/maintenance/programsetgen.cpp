@@ -107,7 +107,18 @@ bool CProgramSetGen::AskPassword() {
     return dialog.exec() == QDialog::Accepted;
 }
 
+CProgramSetGen::FileChooser &replacedChooser() {
+    static CProgramSetGen::FileChooser chooser;
+    return chooser;
+}
+
+void CProgramSetGen::SetFileChooser(FileChooser chooser) {
+    replacedChooser() = std::move(chooser);
+}
+
 QString CProgramSetGen::ChooseFile(const QString &filter) {
+    if (replacedChooser())
+        return replacedChooser()(this, filter);
     QFileDialog dialog(this);
     dialog.setObjectName(QStringLiteral("fileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);

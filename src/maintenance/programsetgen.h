@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 
 namespace kr3950 {
@@ -19,6 +21,12 @@ public:
 
     // Stores the chosen language into the configuration record (used from the next start).
     void Apply();
+
+    // Chooses an existing file for a button: the parent and the name filter ("(*)", "(*.ehx)");
+    // empty text when cancelled.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &filter)>;
+    // Replaces the open-file dialog of every page (tests); an empty function restores the dialog.
+    static void SetFileChooser(FileChooser chooser);
 
 Q_SIGNALS:
     void modified();
