@@ -437,3 +437,167 @@ TEST_F(ProgramSetTest, OkWritesTheIniAndStartsTheThreadAgainCancelWritesNothing)
     next.Construct(gui.program.programPath(), gui.library);
     EXPECT_EQ(next.language, 2);
 }
+
+namespace {
+
+// The ZENET page of a sheet: shown by its tree entry, as a click there does.
+QWidget *showZenetPage(QWidget *sheet) {
+    auto *tree = find<QTreeWidget>(sheet, "pageTree");
+    tree->setCurrentItem(tree->topLevelItem(CProgramSet::kZenetPage));
+    return sheet->findChild<QWidget *>("page349");
+}
+
+class ZenetPageTest : public ProgramSetTest {
+protected:
+    void SetUp() override {
+        ProgramSetTest::SetUp();
+        gui.config.useZenet = 1;
+        gui.config.zenetSendOnAlarm = 1;
+        gui.config.zenetSendOnTimer = 0;
+        gui.config.zenetAddress = "10.1.1.1:8080/rpcreceiver";
+        gui.config.zenetPassword = "pw";
+        gui.config.zenetInterval = 60;
+        gui.config.gpsExternal = 0;
+        gui.config.gpsPort = "/dev/ttyUSB3";
+        gui.config.gpsBaudRate = 9601;
+    }
+    // Runs the sheet with `onPage` on the ZENET page, then `last` on the sheet.
+    QStringList RunOnPage(std::function<void(QWidget *page)> onPage, QList<ModalDriver::Action> after = {},
+                          ReportingLibraries *libraries = nullptr) {
+        ModalDriver modals;
+        modals.Then(Inspect([onPage](QWidget *sheet) { onPage(showZenetPage(sheet)); }, [](QWidget *) {}));
+        for (const ModalDriver::Action &action : after)
+            modals.Then(action);
+        RunSheet(libraries != nullptr ? *libraries : ReportingLibraries::Instance());
+        EXPECT_TRUE(modals.unexpected().isEmpty()) << modals.unexpected().join(" | ").toStdString();
+        return modals.seen();
+    }
+};
+
+// Closes the sheet with Cancel from an action on its page.
+void cancelSheet(QWidget *page) {
+    QTimer::singleShot(0, page->window(),
+                       [window = page->window()] { qobject_cast<QDialog *>(window)->reject(); });
+}
+
+} // namespace
+
+TEST_F(ZenetPageTest, OpensWithTheStoredValuesAndEnablesByTheTicks) {
+    RunOnPage([](QWidget *page) {
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(find<QCheckBox>(page, "check1046")->isChecked());
+        EXPECT_EQ(find<QCheckBox>(page, "check1059")->text(), "External GPS  (NMEA 0183)");
+        EXPECT_EQ(find<QLineEdit>(page, "edit1052")->text(), "10.1.1.1:8080/rpcreceiver");
+        auto *password = find<QLineEdit>(page, "edit1053");
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        EXPECT_EQ(find<QLineEdit>(page, "edit1055")->text(), "60");
+        EXPECT_EQ(find<QLineEdit>(page, "edit1055")->maxLength(), 3);
+        auto *baud = find<QComboBox>(page, "combo1058");
+        EXPECT_EQ(baud->count(), 6);
+        EXPECT_EQ(baud->itemText(5), "115200");
+        EXPECT_EQ(baud->currentIndex(), -1); // 9601 is none of the six
+        auto *port = find<QComboBox>(page, "combo1057");
+        EXPECT_TRUE(port->isEditable());
+        EXPECT_EQ(port->currentText(), "/dev/ttyUSB3");
+        for (const char *name : {"edit1052", "edit1053", "check1051", "button1056", "check1047", "check1050"})
+            EXPECT_TRUE(find<QWidget>(page, name)->isEnabled()) << name;
+        EXPECT_FALSE(find<QWidget>(page, "edit1055")->isEnabled());
+        EXPECT_FALSE(find<QWidget>(page, "spin1015")->isEnabled());
+        EXPECT_FALSE(port->isEnabled());
+        EXPECT_FALSE(baud->isEnabled());
+
+        find<QCheckBox>(page, "check1050")->click();
+        EXPECT_TRUE(find<QWidget>(page, "edit1055")->isEnabled());
+        find<QToolButton>(find<QWidget>(page, "spin1015"), "up")->click();
+        EXPECT_EQ(find<QLineEdit>(page, "edit1055")->text(), "61");
+        find<QCheckBox>(page, "check1046")->click();
+        for (const char *name : {"edit1052", "edit1053", "button1056", "check1047", "check1050", "edit1055"})
+            EXPECT_FALSE(find<QWidget>(page, name)->isEnabled()) << name;
+        EXPECT_TRUE(find<QCheckBox>(page, "check1050")->isChecked());
+        find<QCheckBox>(page, "check1059")->click();
+        EXPECT_TRUE(port->isEnabled() && baud->isEnabled());
+        EXPECT_TRUE(find<QPushButton>(page->window(), "buttonApply")->isEnabled());
+
+        // Shown plain on request, masked again each time the page becomes active.
+        find<QCheckBox>(page, "check1046")->click();
+        find<QCheckBox>(page, "check1051")->click();
+        EXPECT_EQ(password->echoMode(), QLineEdit::Normal);
+        auto *tree = find<QTreeWidget>(page->window(), "pageTree");
+        tree->setCurrentItem(tree->topLevelItem(CProgramSet::kGeneralPage));
+        tree->setCurrentItem(tree->topLevelItem(CProgramSet::kZenetPage));
+        EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+        EXPECT_FALSE(find<QCheckBox>(page, "check1051")->isChecked());
+        cancelSheet(page);
+    });
+}
+
+// A refused Apply shows its message over the ZENET page and stores nothing, also of the values
+// before the refused one; a typed path and an interval of 7 are taken.
+TEST_F(ZenetPageTest, ApplyRefusesWithItsMessageAndStoresNothingThenOkStoresTheForm) {
+    const AppConfig before = gui.config;
+    const QStringList seen = RunOnPage(
+        [](QWidget *page) {
+            find<QLineEdit>(page, "edit1053")->setText("new password");
+            find<QCheckBox>(page, "check1059")->click();
+            find<QComboBox>(page, "combo1057")->setCurrentText("/dev/pts/9");
+            find<QPushButton>(page->window(), "buttonOk")->click();
+        },
+        {ModalDriver::Press(QMessageBox::Ok),
+         Inspect(
+             [this, before](QWidget *sheet) {
+                 auto *tree = find<QTreeWidget>(sheet, "pageTree");
+                 EXPECT_EQ(tree->currentItem(), tree->topLevelItem(CProgramSet::kZenetPage));
+                 EXPECT_EQ(gui.config.zenetPassword, before.zenetPassword);
+                 EXPECT_EQ(gui.config.gpsExternal, 0);
+                 QWidget *page = sheet->findChild<QWidget *>("page349");
+                 find<QComboBox>(page, "combo1058")->setCurrentIndex(5);
+                 find<QCheckBox>(page, "check1050")->click();
+                 find<QLineEdit>(page, "edit1055")->setText("7");
+             },
+             Click("buttonOk"))});
+    ASSERT_GE(seen.size(), 2);
+    EXPECT_EQ(seen[1],
+              "message149: ERROR! One or more parameters are out ot range! Check parameters and repeat "
+              "operation.");
+    EXPECT_EQ(gui.config.zenetPassword, "new password");
+    EXPECT_EQ(gui.config.gpsExternal, 1);
+    EXPECT_EQ(gui.config.gpsPort, "/dev/pts/9");
+    EXPECT_EQ(gui.config.gpsBaudRate, 115200);
+    EXPECT_EQ(gui.config.zenetSendOnTimer, 1);
+    EXPECT_EQ(gui.config.zenetInterval, 7);
+}
+
+TEST_F(ZenetPageTest, TestChecksTheTypedAddressAndReleasesTheLibraries) {
+    LocalHttpServer server;
+    ASSERT_TRUE(server.listening());
+    struct Case {
+        QString address;
+        bool missingLibrary;
+        QString message;
+    };
+    const Case cases[] = {
+        {server.address("RPC2"), false, "message196: Web server has been connected successfully!"},
+        {QString("127.0.0.1:%1/RPC2").arg(UnusedLocalPort()), false,
+         "message193: ERROR! The address is incorrect!"},
+        {"", false, "message193: ERROR! The address is incorrect!"},
+        {server.address("RPC2"), true,
+         "message197: ERROR! Cannot initialize a ZENET service! Check ZENET settings."},
+    };
+    TempProgramFolder empty;
+    ReportingLibraries missing(empty.folder());
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        const QStringList seen = RunOnPage(
+            [&c](QWidget *page) {
+                find<QLineEdit>(page, "edit1052")->setText(c.address);
+                QTimer::singleShot(0, find<QPushButton>(page, "button1056"), &QPushButton::click);
+            },
+            {ModalDriver::Press(QMessageBox::Ok), ModalDriver::Reject()},
+            c.missingLibrary ? &missing : nullptr);
+        ASSERT_EQ(seen.size(), 3);
+        EXPECT_EQ(seen[1], c.message);
+        EXPECT_FALSE(ReportingLibraries::Instance().zenetLoaded());
+        // The stored address is not the one tested.
+        EXPECT_EQ(gui.config.zenetAddress, "10.1.1.1:8080/rpcreceiver");
+    }
+}
