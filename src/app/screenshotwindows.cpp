@@ -1,5 +1,6 @@
 #include "app/screenshotwindows.h"
 
+#include "app/appconfig.h"
 #include "history/kr2840mainframe.h"
 #include "history/kr3950doc.h"
 #include "instrument/kr3950library.h"
@@ -8,6 +9,12 @@
 #include "online/onlinemeasview.h"
 #include "reporting/reportinglibraries.h"
 #include "settings/deviceset.h"
+#include "spectrum/spectrumplotscript.h"
+#include "spectrum/spectrumplotwidget.h"
+#include "spectrum/spectrumrecord.h"
+#include "spectrum/spectrumview.h"
+
+#include <QTimer>
 
 #include <cstdio>
 
@@ -25,6 +32,24 @@ std::unique_ptr<QWidget> OpenOnlineWindow(ScreenshotContext &context, bool gamma
                                                  document.OnlineDataReader(), &context.mainFrame);
     return CreateOnlineMeasView(context.config, document.onlineState, document.OnlineDataReader(),
                                 &context.mainFrame);
+}
+
+// spectrum:RELATIVE/PATH: the spectrum window on a file under the instrument's root, with the
+// plot steps of kr3950ctl spectrum plot applied once the window has its size.
+std::unique_ptr<QWidget> OpenSpectrumWindow(ScreenshotContext &context) {
+    static const SpectrumRecord noSpectrum;
+    auto view = std::make_unique<CSpectrumView>(noSpectrum, context.config, context.document.library());
+    if (!view->OpenSpectrumFile(context.config.instrumentRoot + context.argument)) {
+        std::fprintf(stderr, "kr3950: %s is not a spectrum file\n", qPrintable(context.argument));
+        return nullptr;
+    }
+    QTimer::singleShot(0, view.get(), [window = view.get(), steps = context.steps] {
+        QString error;
+        if (!ApplyPlotSteps(window->plot(), steps, error))
+            std::fprintf(stderr, "kr3950: unknown plot step %s\n", qPrintable(error));
+        window->plotWidget()->update();
+    });
+    return view;
 }
 
 } // namespace
@@ -48,6 +73,8 @@ std::unique_ptr<QWidget> OpenScreenshotWindow(const QString &name, ScreenshotCon
         sheet->SetActivePage(index);
         return sheet;
     }
+    if (name == u"spectrum")
+        return OpenSpectrumWindow(context);
     // program-settings[:ZENET]: the program settings sheet on General, or on the ZENET page.
     if (name == u"program-settings") {
         auto sheet = std::make_unique<CProgramSet>(context.config, KR3950Library::Instance(),

@@ -18,6 +18,7 @@ int RunUpdateCommand(CtlContext &context, QStringList arguments);
 int RunFirmwareCommand(CtlContext &context, QStringList arguments);
 int RunRestoreCommand(CtlContext &context, QStringList arguments);
 int RunZenetCommand(CtlContext &context, QStringList arguments);
+int RunNuclidesCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
@@ -34,7 +35,16 @@ inline constexpr CtlCommand kCommands[] = {
     {"online", "online [--count N] [--interval MS] [--neutron] [--state] [--chart WxH]", RunOnlineCommand},
     {"report", "report --seconds S", RunReportCommand},
     {"gps", "gps --port PATH [--baud B] [--seconds S]", RunGpsCommand},
-    {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},
+    {"spectrum",
+     "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE | plot FILE [--size WxH] [--energy] "
+     "[--log] "
+     "[--do STEPS] | save FILE OUT [--title TEXT] | delete FILE",
+     RunSpectrumCommand},
+    {"nuclides",
+     "nuclides list [--library NAME] [--file F] | validate [--file F] | add LIBRARY NAME TYPE HALFLIFE "
+     "E:I... "
+     "[--replace] | remove LIBRARY NAME",
+     RunNuclidesCommand},
     {"update", "update check FILE", RunUpdateCommand},
     {"firmware", "firmware install FILE", RunFirmwareCommand},
     {"restore", "restore", RunRestoreCommand},

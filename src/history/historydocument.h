@@ -33,9 +33,10 @@ public:
     CHistoryDocument(AppConfig &config, const KR3950Library &library, QObject *parent = nullptr);
 
     const std::vector<DayFileEntry> &dayList() const { return dayList_; }
-    const std::vector<HistoryRecord> &records() const { return records_; }
+    const HistoryDay &records() const { return records_; }
     int filter() const { return filter_; }
     const AppConfig &config() const { return config_; }
+    const KR3950Library &library() const { return library_; }
 
     // Rebuilds the day list from HISTORY/ (the date tree does this on hint 0).
     void ScanDayFiles();
@@ -85,7 +86,7 @@ private:
     AppConfig &config_;
     const KR3950Library &library_;
     std::vector<DayFileEntry> dayList_;
-    std::vector<HistoryRecord> records_;
+    HistoryDay records_;
     int filter_ = kStartFilter;
 };
 
