@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kDialogId = 349;
 constexpr int kIntervalDigits = 3;
+constexpr int kIntervalMargin = 12;
 constexpr int kArrowWidth = 16;
 constexpr int kArrowHeight = 11;
 
@@ -60,6 +61,9 @@ CProgramSettZENET::CProgramSettZENET(AppConfig &config, ReportingLibraries &libr
     setObjectName(QStringLiteral("page%1").arg(kDialogId));
     password_->setEchoMode(QLineEdit::Password);
     interval_->setMaxLength(kIntervalDigits);
+    // Room for the three digits and a little more, not the whole row.
+    interval_->setFixedWidth(interval_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) +
+                             kIntervalMargin);
     interval_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), interval_));
     auto *up = arrowButton(Qt::UpArrow, QStringLiteral("up"), intervalSpin_);
