@@ -22,8 +22,8 @@ inline constexpr CtlCommand kCommands[] = {
     {"config", "config", RunConfigCommand},
     {"format", "format dose|dose-number|count|neutron|lat|lon VALUE [--units sv|r]", RunFormatCommand},
     {"history",
-     "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra] "
-     "[--password-stdin] [--units sv|r]",
+     "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | export NAME OUTDIR "
+     "[--file FILE] [--filter N] [--gps] | clear [--spectra] [--password-stdin] [--units sv|r]",
      RunHistoryCommand},
     {"settings",
      "settings read | write [--no-clock] NAME=VALUE... | pages | page CLASS [--write [--no-clock]] "
