@@ -6,6 +6,7 @@
 #include "history/historydocument.h"
 #include "history/historyexport.h"
 #include "history/historyrowwriter.h"
+#include "history/historytrackexport.h"
 #include "maintenance/passwordrules.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@ constexpr const char *kHistoryHelp =
     "usage: kr3950ctl history days\n"
     "       kr3950ctl history show NAME [--filter N] [--gps] [--colour] [--attachments] [--units sv|r]\n"
     "       kr3950ctl history export NAME OUTDIR [--file FILE] [--filter N] [--gps] [--units sv|r]\n"
+    "       kr3950ctl history track NAME OUT.gpx|OUT.geojson [--filter N] [--units sv|r]\n"
     "       kr3950ctl history clear [--spectra] [--password-stdin]\n"
     "\n"
     "days   lists the day files of the instrument: date, tab, file name.\n"
@@ -43,6 +45,8 @@ constexpr const char *kHistoryHelp =
     "       title and the day's date as the name; the attachments are copied into the folder of the\n"
     "       file's name beside it. Prints copied|failed, tab, source, tab, copy for each attachment,\n"
     "       then the closing message. --filter and --gps as for show.\n"
+    "track  writes the located records of one day file (both coordinates known) as GPX 1.1 waypoints\n"
+    "       or GeoJSON points, in table order under --filter; prints points, tab, their number.\n"
     "clear  deletes the history (with --spectra the saved spectra first); asks for the program\n"
     "       password on the terminal, or reads it from standard input with --password-stdin.\n";
 
@@ -218,6 +222,38 @@ int runExport(CtlContext &context, CHistoryDocument &document, QStringList argum
     return kExitError;
 }
 
+int runTrack(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
+    int filter = kStartFilter;
+    int exitCode = kExitOk;
+    if (!takeFilter(context, arguments, filter, exitCode))
+        return exitCode;
+    if (arguments.size() != 2)
+        return UsageError(context, QStringLiteral("history track takes a day file name and an output file"));
+    const QString name = arguments.at(0);
+    const QString target = arguments.at(1);
+    if (name.contains(QLatin1Char('/')))
+        return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
+    const std::optional<TrackFormat> format = TrackFormatForPath(target);
+    if (!format)
+        return UsageError(context, QStringLiteral("history track writes a .gpx or a .geojson file"));
+
+    const DayFileEntry *listed = listedDay(document, name);
+    const KR3950DateTime date = listed != nullptr ? listed->date : KR3950DateTime{};
+    const QString path = document.FindDayFilePath(name);
+    if (!document.LoadDayFile(path)) {
+        context.err << "kr3950ctl: cannot read " << path << '\n';
+        return kExitError;
+    }
+    const std::vector<TrackPoint> points =
+        TrackPointsOfDay(document.records(), date, filter, context.config.sievertUnits);
+    if (!WriteTrack(points, *format, target)) {
+        context.err << "kr3950ctl: cannot write " << target << '\n';
+        return kExitError;
+    }
+    context.out << "points\t" << points.size() << '\n';
+    return kExitOk;
+}
+
 int runClear(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
     const bool spectra = TakeSwitch(arguments, QStringLiteral("--spectra"));
     const bool passwordOnStdin = TakeSwitch(arguments, QStringLiteral("--password-stdin"));
@@ -245,7 +281,8 @@ int runClear(CtlContext &context, CHistoryDocument &document, QStringList argume
 } // namespace
 
 // kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | export NAME OUTDIR
-// [--file FILE] [--filter N] [--gps] | clear [--spectra] [--password-stdin] [--units sv|r]
+// [--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | clear [--spectra]
+// [--password-stdin] [--units sv|r]
 int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     if (arguments.contains(QLatin1String("--help"))) {
         context.out << kHistoryHelp;
@@ -261,11 +298,12 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
         return UsageError(context, QStringLiteral("--units takes sv or r"));
     context.config.sievertUnits = *sievert;
     if (arguments.isEmpty())
-        return UsageError(context, QStringLiteral("history takes days, show, export or clear"));
+        return UsageError(context, QStringLiteral("history takes days, show, export, track or clear"));
 
     const QString action = arguments.takeFirst();
     if (action != QLatin1String("days") && action != QLatin1String("show") &&
-        action != QLatin1String("export") && action != QLatin1String("clear"))
+        action != QLatin1String("export") && action != QLatin1String("track") &&
+        action != QLatin1String("clear"))
         return UsageError(context, QStringLiteral("unknown history command: ") + action);
     if (action == QLatin1String("days") && !arguments.isEmpty())
         return UsageError(context, QStringLiteral("history days takes no arguments"));
@@ -282,6 +320,8 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
         return runShow(context, document, arguments);
     if (action == QLatin1String("export"))
         return runExport(context, document, arguments);
+    if (action == QLatin1String("track"))
+        return runTrack(context, document, arguments);
     return runClear(context, document, arguments);
 }
 

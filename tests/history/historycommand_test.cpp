@@ -370,3 +370,103 @@ TEST_F(HistoryCommandTest, ExportIntoTheInstrumentNeedsAWritePeriod) {
         << inside.join('\n').toStdString();
     EXPECT_EQ(inside.count("CloseWriteAccess"), outside.count("CloseWriteAccess") + 1);
 }
+
+namespace {
+
+// The waypoints of a GPX file as gpxpy reads them, or the Point features of a GeoJSON file as
+// Python's json reads them: latitude, longitude, time, name, description, one line each.
+constexpr const char *kReadTrack = R"(
+import json, sys
+path, kind = sys.argv[1], sys.argv[2]
+rows = []
+if kind == "gpx":
+    import gpxpy
+    with open(path, encoding="utf-8") as f:
+        gpx = gpxpy.parse(f)
+    for p in gpx.waypoints:
+        t = p.time.strftime("%Y-%m-%dT%H:%M:%SZ") if p.time else ""
+        rows.append((p.latitude, p.longitude, t, p.name, p.description))
+else:
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    assert data["type"] == "FeatureCollection"
+    for feature in data["features"]:
+        assert feature["type"] == "Feature" and feature["geometry"]["type"] == "Point"
+        lon, lat = feature["geometry"]["coordinates"]
+        props = feature["properties"]
+        assert len(props["code"]) == 1
+        rows.append((lat, lon, props.get("time", ""), props["name"], props["desc"]))
+for lat, lon, t, name, desc in rows:
+    print(f"{lat:.7f}\t{lon:.7f}\t{t}\t{name}\t{desc}")
+)";
+
+QStringList readTrack(const QString &path, const QString &kind) {
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", kReadTrack, path, kind});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        ADD_FAILURE() << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST_F(HistoryCommandTest, TrackWritesTheLocatedRecordsAsGpxAndGeoJson) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    // With the alarm filter every record has one row: the located rows are the expected points.
+    const CtlResult shown = run({"history", "show", "02JAN10.LOG", "--gps", "--filter", "2"});
+    ASSERT_EQ(shown.exitCode, 0);
+    QStringList expected;
+    for (const QString &row : shown.lines()) {
+        const QStringList cells = row.split('\t');
+        if (cells.value(3) == "N/A" || cells.value(4) == "N/A")
+            continue;
+        const QDateTime local(QDate(2010, 1, 2), QTime::fromString(cells[0], "HH:mm:ss"), Qt::LocalTime);
+        expected << QStringList{cells[4], cells[3], local.toUTC().toString("yyyy-MM-ddTHH:mm:ssZ"), cells[1],
+                                cells[2]}
+                        .join('\t');
+    }
+    ASSERT_GE(expected.size(), 3);
+
+    for (const QString kind : {"gpx", "geojson"}) {
+        const QString path = out.path() + "/day." + kind;
+        const CtlResult result = run({"history", "track", "02JAN10.LOG", path, "--filter", "2"});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, QString("points\t%1\n").arg(expected.size()));
+        EXPECT_EQ(readTrack(path, kind), expected) << kind.toStdString();
+    }
+
+    QProcess gpsbabel;
+    gpsbabel.start("gpsbabel", {"-i", "gpx", "-f", out.path() + "/day.gpx", "-o", "unicsv", "-F", "-"});
+    ASSERT_TRUE(gpsbabel.waitForFinished(30000));
+    EXPECT_EQ(gpsbabel.exitCode(), 0) << gpsbabel.readAllStandardError().toStdString();
+    const QStringList csv =
+        QString::fromUtf8(gpsbabel.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), expected.size() + 1) << "a header and one line per point";
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        // No, Latitude, Longitude, Name, Description, ... with six decimals.
+        const QStringList point = expected[i].split('\t');
+        const QStringList fields = csv[i + 1].split(',');
+        ASSERT_GE(fields.size(), 4) << csv[i + 1].toStdString();
+        EXPECT_NEAR(fields[1].toDouble(), point[0].toDouble(), 1e-6) << csv[i + 1].toStdString();
+        EXPECT_NEAR(fields[2].toDouble(), point[1].toDouble(), 1e-6) << csv[i + 1].toStdString();
+        EXPECT_EQ(fields[3], '"' + point[3] + '"');
+    }
+}
+
+TEST_F(HistoryCommandTest, TrackOfADayWithoutCoordinatesIsEmptyButValid) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const QString kind : {"gpx", "geojson"}) {
+        const QString path = out.path() + "/day." + kind;
+        const CtlResult result = run({"history", "track", "01DEC09.LOG", path});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, "points\t0\n");
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(readTrack(path, kind), QStringList());
+    }
+    EXPECT_EQ(run({"history", "track", "01DEC09.LOG", out.path() + "/day.kml"}).exitCode, 2);
+    EXPECT_EQ(run({"history", "track", "01DEC09.LOG", out.path() + "/missing/day.gpx"}).exitCode, 1);
+}
