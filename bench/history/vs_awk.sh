@@ -34,8 +34,8 @@ best_of_three() {
         start=$(date +%s.%N)
         "$@" >/dev/null
         end=$(date +%s.%N)
-        elapsed=$(echo "$end - $start" | bc -l)
-        if [[ -z $best ]] || (($(echo "$elapsed < $best" | bc -l))); then
+        elapsed=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.6f", e - s }')
+        if [[ -z $best ]] || awk -v x="$elapsed" -v b="$best" 'BEGIN { exit !(x < b) }'; then
             best=$elapsed
         fi
     done
@@ -65,15 +65,19 @@ printf 'time\tawk\t%d lines\t%s s\n' "$large" "$awk_large"
 missed=0
 # ratio<TAB>label<TAB>value<TAB>target<TAB>met|MISSED, as the benchmark programs print it.
 ratio() {
-    local label=$1 value target=$4 verdict=met
-    value=$(echo "$2 / $3" | bc -l)
-    if (($(echo "$value > $target" | bc -l))); then
+    local label=$1 target=$4 value verdict
+    value=$(awk -v a="$2" -v b="$3" 'BEGIN { printf "%.2f", a / b }')
+    if [[ $target == - ]]; then
+        verdict=-
+    elif awk -v v="$value" -v t="$target" 'BEGIN { exit !(v > t) }'; then
         verdict=MISSED
         missed=1
+    else
+        verdict=met
     fi
-    printf 'ratio\t%s\t%.2f\t%s\t%s\n' "$label" "$value" "$target" "$verdict"
+    printf 'ratio\t%s\t%s\t%s\t%s\n' "$label" "$value" "$target" "$verdict"
 }
 ratio "history show / awk, $large lines" "$show_large" "$awk_large" 1.5
 ratio "history show $large / $small lines" "$show_large" "$show_small" 10.5
-ratio "awk $large / $small lines (for reference)" "$awk_large" "$awk_small" 1000
+ratio "awk $large / $small lines (for reference)" "$awk_large" "$awk_small" -
 exit $missed

@@ -3,6 +3,14 @@
 #include "settings/devsethistory.h"
 #include "settings/devsettimeouts.h"
 
+#include "settings/devsetautocalcsi.h"
+#include "settings/devsetcsi.h"
+#include "settings/devsetdercoeffcsi.h"
+#include "settings/devsetgm.h"
+#include "settings/devsetneutron.h"
+#include "settings/devsettechnocsi.h"
+#include "settings/devsetthresholdscsi.h"
+
 namespace kr3950 {
 
 namespace {
@@ -19,6 +27,13 @@ struct PageWidget {
 constexpr PageWidget kPageWidgets[] = {
     {"CDevSetTimeouts", create<CDevSetTimeouts>},
     {"CDevSetHistory", create<CDevSetHistory>},
+    {"CDevSetCsI", create<CDevSetCsI>},
+    {"CDevSetTechnoCsI", create<CDevSetTechnoCsI>},
+    {"CDevSetThresholdsCsI", create<CDevSetThresholdsCsI>},
+    {"CDevSetDERCoeffCsI", create<CDevSetDERCoeffCsI>},
+    {"CDevSetAutoCalCsI", create<CDevSetAutoCalCsI>},
+    {"CDevSetGM", create<CDevSetGM>},
+    {"CDevSetNeutron", create<CDevSetNeutron>},
 };
 
 } // namespace

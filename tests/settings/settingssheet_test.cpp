@@ -128,7 +128,7 @@ TEST_F(SettingsSheetTest, SheetShowsThePagesAndOpensOnTheFirst) {
         EXPECT_EQ(sheet->windowTitle(), "Instrument Settings");
         auto *tree = find<QTreeWidget>(sheet, "pageTree");
         EXPECT_EQ(tree->width(), 100);
-        ASSERT_EQ(tree->topLevelItemCount(), 2);
+        ASSERT_EQ(tree->topLevelItemCount(), 4) << "Timeouts, History, Detector CsI, Detector Neutron";
         EXPECT_EQ(tree->topLevelItem(0)->text(0), "Timeouts");
         EXPECT_EQ(tree->topLevelItem(1)->text(0), "History");
         EXPECT_EQ(sheet->page(kHistoryPage), nullptr) << "created on first show";
