@@ -147,6 +147,15 @@ TRANSLATIONS = {
         "recommencez.",
         "エラー: 機器の設定を書き込めませんでした。機器の接続を確認して、やり直してください。",
     ),
+    158: (
+        "История сохранена в файл %1, но %3 файлов дополнительной информации не удалось сохранить в папку "
+        "%2.",
+        "Der Verlauf wurde in der Datei %1 gespeichert, aber %3 Zusatzinformationsdateien konnten nicht im "
+        "Ordner %2 gespeichert werden.",
+        "L'historique a été enregistré dans le fichier %1, mais %3 fichiers d'informations supplémentaires "
+        "n'ont pas pu être enregistrés dans le dossier %2.",
+        "履歴をファイル %1 に保存しましたが、追加情報ファイル %3 個をフォルダー %2 に保存できませんでした。",
+    ),
     159: (
         "История успешно сохранена в файл %1. Все файлы дополнительной информации (если есть) сохранены "
         "в папку %2.",

@@ -286,6 +286,11 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>FEHLER! Die Geräteeinstellungen wurden nicht geschrieben! Prüfen Sie die Verbindung zum Gerät und wiederholen Sie den Vorgang.</translation>
     </message>
     <message>
+        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <comment>158</comment>
+        <translation>Der Verlauf wurde in der Datei %1 gespeichert, aber %3 Zusatzinformationsdateien konnten nicht im Ordner %2 gespeichert werden.</translation>
+    </message>
+    <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>
         <comment>159</comment>
         <translation>Der Verlauf wurde erfolgreich in der Datei %1 gespeichert. Alle Zusatzinformationsdateien (falls vorhanden) wurden im Ordner %2 gespeichert.</translation>

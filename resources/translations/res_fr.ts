@@ -286,6 +286,11 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>ERREUR ! Les paramètres de l&apos;appareil n&apos;ont pas été écrits ! Vérifiez la connexion de l&apos;appareil et recommencez.</translation>
     </message>
     <message>
+        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <comment>158</comment>
+        <translation>L&apos;historique a été enregistré dans le fichier %1, mais %3 fichiers d&apos;informations supplémentaires n&apos;ont pas pu être enregistrés dans le dossier %2.</translation>
+    </message>
+    <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>
         <comment>159</comment>
         <translation>L&apos;historique a été enregistré dans le fichier %1. Tous les fichiers d&apos;informations supplémentaires (s&apos;il y en a) ont été enregistrés dans le dossier %2.</translation>

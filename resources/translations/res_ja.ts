@@ -286,6 +286,11 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>エラー: 機器の設定を書き込めませんでした。機器の接続を確認して、やり直してください。</translation>
     </message>
     <message>
+        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <comment>158</comment>
+        <translation>履歴をファイル %1 に保存しましたが、追加情報ファイル %3 個をフォルダー %2 に保存できませんでした。</translation>
+    </message>
+    <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>
         <comment>159</comment>
         <translation>履歴をファイル %1 に保存しました。追加情報ファイル (存在する場合) はすべてフォルダー %2 に保存されました。</translation>

@@ -286,6 +286,11 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>ОШИБКА! Настройки прибора не записаны! Проверьте подключение прибора и повторите.</translation>
     </message>
     <message>
+        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <comment>158</comment>
+        <translation>История сохранена в файл %1, но %3 файлов дополнительной информации не удалось сохранить в папку %2.</translation>
+    </message>
+    <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>
         <comment>159</comment>
         <translation>История успешно сохранена в файл %1. Все файлы дополнительной информации (если есть) сохранены в папку %2.</translation>

@@ -87,6 +87,8 @@ constexpr StringEntry kEnglishStrings[] = {
     // writing the instrument settings
     {157, "ERROR! Instrument settings were not written! Check the device connection and repeat."},
     // history export to text
+    {158, "History was saved into %1 file, but %3 additional information files could not be saved into %2 "
+          "folder."},
     {159, "History was successfully saved into %1 file. All additional information files (if exists) were "
           "saved into %2 folder."},
     {160, "ERROR! Cannot save the history!"},

@@ -25,7 +25,8 @@ inline constexpr CtlCommand kCommands[] = {
     {"config", "config", RunConfigCommand},
     {"format", "format dose|dose-number|count|neutron|lat|lon VALUE [--units sv|r]", RunFormatCommand},
     {"history",
-     "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra] "
+     "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | export NAME OUTDIR "
+     "[--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | clear [--spectra] "
      "[--password-stdin] [--units sv|r]",
      RunHistoryCommand},
     {"settings",

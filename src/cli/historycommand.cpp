@@ -4,9 +4,13 @@
 #include "app/stringtable.h"
 #include "cli/passwordprompt.h"
 #include "history/historydocument.h"
+#include "history/historyexport.h"
 #include "history/historyrowwriter.h"
+#include "history/historytrackexport.h"
 #include "maintenance/passwordrules.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
 
 #include <optional>
@@ -20,6 +24,8 @@ constexpr int kIncorrectPasswordText = 140;
 constexpr const char *kHistoryHelp =
     "usage: kr3950ctl history days\n"
     "       kr3950ctl history show NAME [--filter N] [--gps] [--colour] [--attachments] [--units sv|r]\n"
+    "       kr3950ctl history export NAME OUTDIR [--file FILE] [--filter N] [--gps] [--units sv|r]\n"
+    "       kr3950ctl history track NAME OUT.gpx|OUT.geojson [--filter N] [--units sv|r]\n"
     "       kr3950ctl history clear [--spectra] [--password-stdin]\n"
     "\n"
     "days   lists the day files of the instrument: date, tab, file name.\n"
@@ -34,6 +40,13 @@ constexpr const char *kHistoryHelp =
     "       --gps          longitude and latitude columns\n"
     "       --colour       the text colour of each row\n"
     "       --attachments  the paths of the event's spectrum, sound and image\n"
+    "export writes the rows of one day file as a text file into the folder OUTDIR, as the program's\n"
+    "       Save As does: OUTDIR/FILE (\".txt\" added when FILE has no extension), else the instrument\n"
+    "       title and the day's date as the name; the attachments are copied into the folder of the\n"
+    "       file's name beside it. Prints copied|failed, tab, source, tab, copy for each attachment,\n"
+    "       then the closing message. --filter and --gps as for show.\n"
+    "track  writes the located records of one day file (both coordinates known) as GPX 1.1 waypoints\n"
+    "       or GeoJSON points, in table order under --filter; prints points, tab, their number.\n"
     "clear  deletes the history (with --spectra the saved spectra first); asks for the program\n"
     "       password on the terminal, or reads it from standard input with --password-stdin.\n";
 
@@ -63,6 +76,25 @@ int runDays(CtlContext &context, CHistoryDocument &document) {
     return kExitOk;
 }
 
+// --filter N of show and export; false (with the usage error printed) for a bad number.
+bool takeFilter(CtlContext &context, QStringList &arguments, int &filter, int &exitCode) {
+    QString error;
+    const std::optional<QString> text = TakeOption(arguments, QStringLiteral("--filter"), error);
+    if (!error.isEmpty()) {
+        exitCode = UsageError(context, error);
+        return false;
+    }
+    if (text) {
+        bool isNumber = false;
+        filter = text->toInt(&isNumber);
+        if (!isNumber) {
+            exitCode = UsageError(context, QStringLiteral("--filter takes a whole number"));
+            return false;
+        }
+    }
+    return true;
+}
+
 struct ShowOptions {
     int filter = kStartFilter;
     bool gps = false;
@@ -72,16 +104,9 @@ struct ShowOptions {
 
 int runShow(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
     ShowOptions options;
-    QString error;
-    const std::optional<QString> filter = TakeOption(arguments, QStringLiteral("--filter"), error);
-    if (!error.isEmpty())
-        return UsageError(context, error);
-    if (filter) {
-        bool isNumber = false;
-        options.filter = filter->toInt(&isNumber);
-        if (!isNumber)
-            return UsageError(context, QStringLiteral("--filter takes a whole number"));
-    }
+    int exitCode = kExitOk;
+    if (!takeFilter(context, arguments, options.filter, exitCode))
+        return exitCode;
     options.gps = TakeSwitch(arguments, QStringLiteral("--gps"));
     options.colour = TakeSwitch(arguments, QStringLiteral("--colour"));
     options.attachments = TakeSwitch(arguments, QStringLiteral("--attachments"));
@@ -119,6 +144,116 @@ int runShow(CtlContext &context, CHistoryDocument &document, QStringList argumen
     return kExitOk;
 }
 
+// The listed day file of that name (any letter case); nullptr when it is not listed.
+const DayFileEntry *listedDay(CHistoryDocument &document, const QString &name) {
+    document.ScanDayFiles();
+    for (const DayFileEntry &day : document.dayList()) {
+        if (day.name.text().compare(name, Qt::CaseInsensitive) == 0)
+            return &day;
+    }
+    return nullptr;
+}
+
+int runExport(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
+    int filter = kStartFilter;
+    int exitCode = kExitOk;
+    if (!takeFilter(context, arguments, filter, exitCode))
+        return exitCode;
+    QString error;
+    const std::optional<QString> file = TakeOption(arguments, QStringLiteral("--file"), error);
+    if (!error.isEmpty())
+        return UsageError(context, error);
+    const bool gps = TakeSwitch(arguments, QStringLiteral("--gps"));
+    if (arguments.size() != 2)
+        return UsageError(context, QStringLiteral("history export takes a day file name and a folder"));
+    const QString name = arguments.at(0);
+    const QString folder = arguments.at(1);
+    if (name.contains(QLatin1Char('/')))
+        return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
+    if (file && (file->isEmpty() || file->contains(QLatin1Char('/'))))
+        return UsageError(context, QStringLiteral("--file takes a file name without folder"));
+    if (!QFileInfo(folder).isDir()) {
+        context.err << "kr3950ctl: no such folder: " << folder << '\n';
+        return kExitError;
+    }
+
+    ReadConnectedSettings(context);
+    QString fileName;
+    if (file) {
+        fileName = QFileInfo(*file).suffix().isEmpty() ? *file + QStringLiteral(".txt") : *file;
+    } else {
+        const DayFileEntry *day = listedDay(document, name);
+        if (day == nullptr || !day->hasValidDate()) {
+            context.err << "kr3950ctl: " << name
+                        << " has no date to name the export after; give the file name with --file\n";
+            return kExitError;
+        }
+        fileName =
+            DefaultHistoryExportName(context.config.instrumentTitle, day->date) + QStringLiteral(".txt");
+    }
+
+    context.config.showGpsInfo = gps ? 1 : 0;
+    const QString path = document.FindDayFilePath(name);
+    if (!document.LoadDayFile(path)) {
+        context.err << "kr3950ctl: cannot read " << path << '\n';
+        return kExitError;
+    }
+    document.SetFilter(filter);
+    const std::vector<HistoryTableRow> rows =
+        BuildHistoryTableRows(document.records(), filter, context.config.sievertUnits, gps);
+
+    HistoryExportRequest request;
+    request.targetPath = QDir(folder).absoluteFilePath(fileName);
+    request.instrumentTitle = context.config.instrumentTitle;
+    request.language = context.config.language;
+    request.withCoordinates = gps;
+    request.time = HistoryTimeStyle::Clock;
+    request.instrumentRoot = context.config.instrumentRoot;
+    request.library = &context.library;
+    const HistoryExportResult result = ExportHistoryText(rows, document.records(), request);
+    for (const HistoryAttachmentCopy &copy : result.copies) {
+        context.out << (copy.copied ? "copied\t" : "failed\t") << copy.source << '\t' << copy.target << '\n';
+    }
+    if (result.status == HistoryExportStatus::Saved) {
+        context.out << result.message() << '\n';
+        return kExitOk;
+    }
+    context.err << result.message() << '\n';
+    return kExitError;
+}
+
+int runTrack(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
+    int filter = kStartFilter;
+    int exitCode = kExitOk;
+    if (!takeFilter(context, arguments, filter, exitCode))
+        return exitCode;
+    if (arguments.size() != 2)
+        return UsageError(context, QStringLiteral("history track takes a day file name and an output file"));
+    const QString name = arguments.at(0);
+    const QString target = arguments.at(1);
+    if (name.contains(QLatin1Char('/')))
+        return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
+    const std::optional<TrackFormat> format = TrackFormatForPath(target);
+    if (!format)
+        return UsageError(context, QStringLiteral("history track writes a .gpx or a .geojson file"));
+
+    const DayFileEntry *listed = listedDay(document, name);
+    const KR3950DateTime date = listed != nullptr ? listed->date : KR3950DateTime{};
+    const QString path = document.FindDayFilePath(name);
+    if (!document.LoadDayFile(path)) {
+        context.err << "kr3950ctl: cannot read " << path << '\n';
+        return kExitError;
+    }
+    const std::vector<TrackPoint> points =
+        TrackPointsOfDay(document.records(), date, filter, context.config.sievertUnits);
+    if (!WriteTrack(points, *format, target)) {
+        context.err << "kr3950ctl: cannot write " << target << '\n';
+        return kExitError;
+    }
+    context.out << "points\t" << points.size() << '\n';
+    return kExitOk;
+}
+
 int runClear(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
     const bool spectra = TakeSwitch(arguments, QStringLiteral("--spectra"));
     const bool passwordOnStdin = TakeSwitch(arguments, QStringLiteral("--password-stdin"));
@@ -145,7 +280,8 @@ int runClear(CtlContext &context, CHistoryDocument &document, QStringList argume
 
 } // namespace
 
-// kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | clear [--spectra]
+// kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | export NAME OUTDIR
+// [--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | clear [--spectra]
 // [--password-stdin] [--units sv|r]
 int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     if (arguments.contains(QLatin1String("--help"))) {
@@ -162,10 +298,11 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
         return UsageError(context, QStringLiteral("--units takes sv or r"));
     context.config.sievertUnits = *sievert;
     if (arguments.isEmpty())
-        return UsageError(context, QStringLiteral("history takes days, show or clear"));
+        return UsageError(context, QStringLiteral("history takes days, show, export, track or clear"));
 
     const QString action = arguments.takeFirst();
     if (action != QLatin1String("days") && action != QLatin1String("show") &&
+        action != QLatin1String("export") && action != QLatin1String("track") &&
         action != QLatin1String("clear"))
         return UsageError(context, QStringLiteral("unknown history command: ") + action);
     if (action == QLatin1String("days") && !arguments.isEmpty())
@@ -181,6 +318,10 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
         return runDays(context, document);
     if (action == QLatin1String("show"))
         return runShow(context, document, arguments);
+    if (action == QLatin1String("export"))
+        return runExport(context, document, arguments);
+    if (action == QLatin1String("track"))
+        return runTrack(context, document, arguments);
     return runClear(context, document, arguments);
 }
 

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -225,4 +226,247 @@ TEST_F(HistoryCommandTest, HelpExplainsTheFilterBits) {
     for (const char *line :
          {"--filter N", "1  count-rate rows", "2  alarms", "4  background", "8  system", "--password-stdin"})
         EXPECT_TRUE(result.out.contains(line)) << line << "\n" << result.out.toStdString();
+}
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+TEST_F(HistoryCommandTest, ExportWritesTheShownRowsAndCopiesEveryAttachment) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString name = "KR3950GN N100234_02_01_2010";
+    const QString text = out.path() + "/" + name + ".txt";
+    const QString folder = out.path() + "/" + name + "/";
+    const CtlResult shown = run({"history", "show", "02JAN10.LOG"});
+    ASSERT_EQ(shown.exitCode, 0);
+
+    // Twice: the second export replaces the file and the copies of the first.
+    for (int pass = 0; pass < 2; ++pass) {
+        const CtlResult result = run({"history", "export", "02JAN10.LOG", out.path()});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        QStringList printed = result.lines();
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_EQ(printed.takeLast(), QString("History was successfully saved into %1 file. All additional "
+                                              "information files (if exists) were saved into %2 folder.")
+                                          .arg(text, folder));
+        ASSERT_EQ(printed.size(), 7) << result.out.toStdString();
+        QStringList copies;
+        for (const QString &line : printed) {
+            const QStringList fields = line.split('\t');
+            ASSERT_EQ(fields.size(), 3) << line.toStdString();
+            EXPECT_EQ(fields[0], "copied");
+            EXPECT_TRUE(fields[1].startsWith(root)) << line.toStdString();
+            EXPECT_EQ(fields[2], folder + QFileInfo(fields[1]).fileName());
+            EXPECT_EQ(readAll(fields[2]), readAll(fields[1])) << line.toStdString();
+            copies << fields[2];
+        }
+
+        const QStringList lines = QString::fromLatin1(readAll(text)).split("\r\n");
+        ASSERT_EQ(lines.size(), 29);
+        EXPECT_EQ(lines.first(), "KR3950GN N100234");
+        EXPECT_EQ(lines.last(), "");
+        const QStringList rows = shown.lines();
+        QStringList references;
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QStringList cells = lines[i + 1].split('\t');
+            const QStringList shownCells = rows[i].split('\t');
+            EXPECT_EQ(cells.mid(0, 3), shownCells.mid(0, 3)) << i;
+            EXPECT_EQ(cells.size() > 3, shownCells.value(3) == "+") << i;
+            references += cells.mid(3);
+        }
+        references.removeDuplicates();
+        EXPECT_EQ(references, copies);
+    }
+}
+
+TEST_F(HistoryCommandTest, ExportRefusesWhatItCannotNameOrWrite) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QFile::copy(root + "HISTORY/02JAN10.LOG", root + "HISTORY/05xyz10.log");
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        const char *written; // relative to the output folder; empty: nothing
+    };
+    const Case cases[] = {
+        {{"05xyz10.log", out.path()}, 1, ""}, // no date to name the file after
+        {{"05xyz10.log", out.path(), "--file", "day"}, 0, "day.txt"},
+        {{"02JAN10.LOG", out.path(), "--file", "day.log", "--gps", "--filter", "2"}, 0, "day.log"},
+        {{"02JAN10.LOG", out.path() + "/missing"}, 1, ""},
+        {{"02JAN10.LOG", out.path(), "--filter", "x"}, 2, ""},
+        {{"02JAN10.LOG"}, 2, ""},
+        {{"NOSUCH.LOG", out.path(), "--file", "n"}, 1, ""},
+    };
+    for (const Case &c : cases) {
+        const CtlResult result = run(QStringList{"history", "export"} + c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode)
+            << c.arguments.join(' ').toStdString() << result.err.toStdString();
+        const QStringList files = QDir(out.path()).entryList(QDir::Files);
+        EXPECT_EQ(files, *c.written == 0 ? QStringList() : QStringList{c.written})
+            << c.arguments.join(' ').toStdString();
+        for (const QString &file : files)
+            QFile::remove(out.path() + "/" + file);
+    }
+    // With coordinates five cells, alarms only.
+    const CtlResult gps =
+        run({"history", "export", "02JAN10.LOG", out.path(), "--file", "g", "--gps", "--filter", "2"});
+    ASSERT_EQ(gps.exitCode, 0) << gps.err.toStdString();
+    const QStringList lines = QString::fromLatin1(readAll(out.path() + "/g.txt")).split("\r\n");
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1].split('\t').mid(0, 5).size(), 5);
+    EXPECT_EQ(lines[1].split('\t').value(1), "First Threshold DER");
+}
+
+TEST_F(HistoryCommandTest, ExportWarnsWhenAttachmentsCannotBeCopied) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    QFile blocker(out.path() + "/day");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the attachments folder would go
+    blocker.close();
+    const CtlResult result = run({"history", "export", "02JAN10.LOG", out.path(), "--file", "day.txt"});
+    EXPECT_EQ(result.exitCode, 1);
+    const QStringList printed = result.lines();
+    EXPECT_EQ(printed.size(), 7);
+    for (const QString &line : printed)
+        EXPECT_TRUE(line.startsWith("failed\t" + root)) << line.toStdString();
+    EXPECT_EQ(result.err.trimmed(),
+              QString("History was saved into %1 file, but 7 additional information files "
+                      "could not be saved into %2 folder.")
+                  .arg(out.path() + "/day.txt", out.path() + "/day/"));
+    const QString text = QString::fromLatin1(readAll(out.path() + "/day.txt"));
+    EXPECT_FALSE(text.contains(out.path() + "/day/")) << "no reference to a copy that failed";
+    EXPECT_EQ(text.count("\r\n"), 28);
+}
+
+TEST_F(HistoryCommandTest, ExportIntoTheInstrumentNeedsAWritePeriod) {
+    instrument.SetControl("[instrument]\nwriteAccess=0\n");
+    CtlResult result = run({"history", "export", "02JAN10.LOG", root, "--file", "day.txt", "--units", "sv"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.trimmed(), "ERROR! Cannot save the history!");
+    EXPECT_FALSE(QFile::exists(root + "day.txt"));
+
+    // One write period more than the same export outside the instrument opens (after a first run
+    // that does the program's once-only start-up work).
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    instrument.SetControl("");
+    ASSERT_EQ(run({"history", "export", "02JAN10.LOG", out.path(), "--file", "day.txt"}).exitCode, 0);
+    instrument.ClearLog();
+    result = run({"history", "export", "02JAN10.LOG", out.path(), "--file", "day.txt", "--units", "sv"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList outside = instrument.LogLines();
+    instrument.ClearLog();
+    result = run({"history", "export", "02JAN10.LOG", root, "--file", "day.txt", "--units", "sv"});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QFile::exists(root + "day.txt"));
+    const QStringList inside = instrument.LogLines();
+    EXPECT_EQ(inside.count("OpenWriteAccess 1"), outside.count("OpenWriteAccess 1") + 1)
+        << inside.join('\n').toStdString();
+    EXPECT_EQ(inside.count("CloseWriteAccess"), outside.count("CloseWriteAccess") + 1);
+}
+
+namespace {
+
+// The waypoints of a GPX file as gpxpy reads them, or the Point features of a GeoJSON file as
+// Python's json reads them: latitude, longitude, time, name, description, one line each.
+constexpr const char *kReadTrack = R"(
+import json, sys
+path, kind = sys.argv[1], sys.argv[2]
+rows = []
+if kind == "gpx":
+    import gpxpy
+    with open(path, encoding="utf-8") as f:
+        gpx = gpxpy.parse(f)
+    for p in gpx.waypoints:
+        t = p.time.strftime("%Y-%m-%dT%H:%M:%SZ") if p.time else ""
+        rows.append((p.latitude, p.longitude, t, p.name, p.description))
+else:
+    with open(path, encoding="utf-8") as f:
+        data = json.load(f)
+    assert data["type"] == "FeatureCollection"
+    for feature in data["features"]:
+        assert feature["type"] == "Feature" and feature["geometry"]["type"] == "Point"
+        lon, lat = feature["geometry"]["coordinates"]
+        props = feature["properties"]
+        assert len(props["code"]) == 1
+        rows.append((lat, lon, props.get("time", ""), props["name"], props["desc"]))
+for lat, lon, t, name, desc in rows:
+    print(f"{lat:.7f}\t{lon:.7f}\t{t}\t{name}\t{desc}")
+)";
+
+QStringList readTrack(const QString &path, const QString &kind) {
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", kReadTrack, path, kind});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        ADD_FAILURE() << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+TEST_F(HistoryCommandTest, TrackWritesTheLocatedRecordsAsGpxAndGeoJson) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    // With the alarm filter every record has one row: the located rows are the expected points.
+    const CtlResult shown = run({"history", "show", "02JAN10.LOG", "--gps", "--filter", "2"});
+    ASSERT_EQ(shown.exitCode, 0);
+    QStringList expected;
+    for (const QString &row : shown.lines()) {
+        const QStringList cells = row.split('\t');
+        if (cells.value(3) == "N/A" || cells.value(4) == "N/A")
+            continue;
+        const QDateTime local(QDate(2010, 1, 2), QTime::fromString(cells[0], "HH:mm:ss"), Qt::LocalTime);
+        expected << QStringList{cells[4], cells[3], local.toUTC().toString("yyyy-MM-ddTHH:mm:ssZ"), cells[1],
+                                cells[2]}
+                        .join('\t');
+    }
+    ASSERT_GE(expected.size(), 3);
+
+    for (const QString kind : {"gpx", "geojson"}) {
+        const QString path = out.path() + "/day." + kind;
+        const CtlResult result = run({"history", "track", "02JAN10.LOG", path, "--filter", "2"});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, QString("points\t%1\n").arg(expected.size()));
+        EXPECT_EQ(readTrack(path, kind), expected) << kind.toStdString();
+    }
+
+    QProcess gpsbabel;
+    gpsbabel.start("gpsbabel", {"-i", "gpx", "-f", out.path() + "/day.gpx", "-o", "unicsv", "-F", "-"});
+    ASSERT_TRUE(gpsbabel.waitForFinished(30000));
+    EXPECT_EQ(gpsbabel.exitCode(), 0) << gpsbabel.readAllStandardError().toStdString();
+    const QStringList csv =
+        QString::fromUtf8(gpsbabel.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(csv.size(), expected.size() + 1) << "a header and one line per point";
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        // No, Latitude, Longitude, Name, Description, ... with six decimals.
+        const QStringList point = expected[i].split('\t');
+        const QStringList fields = csv[i + 1].split(',');
+        ASSERT_GE(fields.size(), 4) << csv[i + 1].toStdString();
+        EXPECT_NEAR(fields[1].toDouble(), point[0].toDouble(), 1e-6) << csv[i + 1].toStdString();
+        EXPECT_NEAR(fields[2].toDouble(), point[1].toDouble(), 1e-6) << csv[i + 1].toStdString();
+        EXPECT_EQ(fields[3], '"' + point[3] + '"');
+    }
+}
+
+TEST_F(HistoryCommandTest, TrackOfADayWithoutCoordinatesIsEmptyButValid) {
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    for (const QString kind : {"gpx", "geojson"}) {
+        const QString path = out.path() + "/day." + kind;
+        const CtlResult result = run({"history", "track", "01DEC09.LOG", path});
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+        EXPECT_EQ(result.out, "points\t0\n");
+        EXPECT_TRUE(QFile::exists(path));
+        EXPECT_EQ(readTrack(path, kind), QStringList());
+    }
+    EXPECT_EQ(run({"history", "track", "01DEC09.LOG", out.path() + "/day.kml"}).exitCode, 2);
+    EXPECT_EQ(run({"history", "track", "01DEC09.LOG", out.path() + "/missing/day.gpx"}).exitCode, 1);
 }

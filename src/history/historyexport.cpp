@@ -1,0 +1,251 @@
+#include "history/historyexport.h"
+
+#include "app/codepage.h"
+#include "app/decimalformat.h"
+#include "app/stringtable.h"
+#include "instrument/kr3950library.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QSet>
+#include <QStringEncoder>
+
+#include <array>
+#include <optional>
+
+namespace kr3950 {
+
+namespace {
+
+constexpr int kSavedText = 159;
+constexpr int kNotSavedText = 160;
+constexpr int kSavedWithFailuresText = 158;
+
+// Rows written between two progress calls.
+constexpr std::size_t kProgressStep = 256;
+
+constexpr std::array<AttachmentSlot, 3> kSlots = {AttachmentSlot::Spectrum, AttachmentSlot::Sound,
+                                                  AttachmentSlot::Image};
+
+QString timeCell(const KR3950DateTime &time, HistoryTimeStyle style) {
+    if (style == HistoryTimeStyle::UserFormat)
+        return CDecimalFormat::FormatTimeOfDay(time);
+    if (time.hour >= 24 || time.minute >= 60 || time.second >= 60)
+        return {};
+    return QString::asprintf("%02u:%02u:%02u", unsigned{time.hour}, unsigned{time.minute},
+                             unsigned{time.second});
+}
+
+QString resolvedPath(const QString &path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty())
+        return canonical;
+    // A file not made yet: its folder's real path and its name.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
+                            : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool isPathInside(const QString &path, const QString &folder) {
+    if (folder.isEmpty())
+        return false;
+    const QString inner = resolvedPath(path);
+    const QString outer = resolvedPath(folder);
+    return inner == outer ||
+           inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
+}
+
+// The attachment copies of one export: each source copied once, each target name taken once.
+class AttachmentCopier {
+public:
+    AttachmentCopier(QString folder, std::vector<HistoryAttachmentCopy> &copies)
+        : folder_(std::move(folder)), copies_(copies) {}
+
+    // The copy of `source`, tried on first use (`copied` tells whether it was made). The reference
+    // holds until the next call.
+    const HistoryAttachmentCopy &copyOf(const QString &source) {
+        const auto known = indexBySource_.constFind(source);
+        if (known != indexBySource_.cend())
+            return copies_[*known];
+        HistoryAttachmentCopy copy;
+        copy.source = source;
+        copy.target = folder_ + freeName(QFileInfo(source).fileName());
+        copy.copied = makeFolder() && copyFile(copy.source, copy.target);
+        indexBySource_.insert(source, copies_.size());
+        copies_.push_back(copy);
+        return copies_.back();
+    }
+
+private:
+    bool makeFolder() {
+        if (!folderTried_) {
+            folderTried_ = true;
+            folderMade_ = QDir().mkpath(folder_) && QFileInfo(folder_).isDir();
+        }
+        return folderMade_;
+    }
+
+    // A copy of an earlier export is replaced.
+    static bool copyFile(const QString &source, const QString &target) {
+        if (!QFileInfo(source).isFile())
+            return false;
+        if (QFileInfo::exists(target) && !QFile::remove(target))
+            return false;
+        return QFile::copy(source, target);
+    }
+
+    // `name`, or with "_2", "_3" … before its extension when another source has it already.
+    QString freeName(const QString &name) {
+        QString candidate = name;
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString base = dot > 0 ? name.left(dot) : name;
+        const QString extension = dot > 0 ? name.mid(dot) : QString();
+        for (int number = 2; takenNames_.contains(candidate.toCaseFolded()); ++number)
+            candidate = base + QLatin1Char('_') + QString::number(number) + extension;
+        takenNames_.insert(candidate.toCaseFolded());
+        return candidate;
+    }
+
+    QString folder_;
+    std::vector<HistoryAttachmentCopy> &copies_;
+    QHash<QString, std::size_t> indexBySource_;
+    QSet<QString> takenNames_; // case-folded: the copies may land on a case-blind file system
+    bool folderTried_ = false;
+    bool folderMade_ = false;
+};
+
+} // namespace
+
+QString DefaultHistoryExportName(const QString &instrumentTitle, const KR3950DateTime &date) {
+    if (!QDate::isValid(date.year, date.month, date.day))
+        return {};
+    QString title = instrumentTitle;
+    for (QChar &c : title) {
+        if (c == QLatin1Char('/') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    }
+    return title + QString::asprintf("_%02u_%02u_%04u", unsigned{date.day}, unsigned{date.month},
+                                     unsigned{date.year});
+}
+
+QString HistoryAttachmentsFolder(const QString &textPath) {
+    const QFileInfo info(textPath);
+    QString folder = info.path();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + info.completeBaseName() + QLatin1Char('/');
+}
+
+int HistoryExportResult::failedCopies() const {
+    int failed = 0;
+    for (const HistoryAttachmentCopy &copy : copies)
+        failed += copy.copied ? 0 : 1;
+    return failed;
+}
+
+QString HistoryExportResult::message() const {
+    switch (status) {
+    case HistoryExportStatus::Saved:
+        return Text(kSavedText).arg(textPath, attachmentsFolder);
+    case HistoryExportStatus::SavedWithFailures:
+        return Text(kSavedWithFailuresText).arg(textPath, attachmentsFolder, QString::number(failedCopies()));
+    case HistoryExportStatus::NotSaved:
+        return Text(kNotSavedText);
+    case HistoryExportStatus::Cancelled:
+        break;
+    }
+    return {};
+}
+
+QString HistoryExportLine(const HistoryTableRow &row, bool withCoordinates, HistoryTimeStyle time) {
+    QString line = timeCell(row.time, time).trimmed();
+    // A tab between every two cells, so an empty cell keeps the others in their columns.
+    line += QLatin1Char('\t') + row.eventText.trimmed();
+    line += QLatin1Char('\t') + row.valueText.trimmed();
+    if (withCoordinates) {
+        line += QLatin1Char('\t') + row.longitudeText.trimmed();
+        line += QLatin1Char('\t') + row.latitudeText.trimmed();
+    }
+    return line;
+}
+
+QByteArray EncodeInCodePageOrQuestionMark(const QString &text, int language) {
+    if (std::optional<QByteArray> whole = EncodeInCodePage(text, language))
+        return *whole;
+    // Character by character (surrogate pairs together) only when something is missing.
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const std::optional<QByteArray> part = EncodeInCodePage(text.mid(i, length), language);
+        bytes += part ? *part : QByteArray("?");
+        i += length;
+    }
+    return bytes;
+}
+
+HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, const HistoryDay &day,
+                                      const HistoryExportRequest &request,
+                                      const HistoryExportProgress &progress) {
+    HistoryExportResult result;
+    result.textPath = request.targetPath;
+    result.attachmentsFolder = HistoryAttachmentsFolder(request.targetPath);
+
+    std::optional<WriteAccessPeriod> period;
+    if (request.library != nullptr && isPathInside(request.targetPath, request.instrumentRoot)) {
+        period.emplace(*request.library, request.instrumentRoot);
+        if (!period->granted())
+            return result;
+    }
+
+    QSaveFile file(request.targetPath);
+    if (!file.open(QIODevice::WriteOnly))
+        return result;
+    const QByteArray lineEnd("\r\n");
+    const auto writeLine = [&](const QString &text) {
+        const QByteArray bytes = EncodeInCodePageOrQuestionMark(text, request.language) + lineEnd;
+        return file.write(bytes) == bytes.size();
+    };
+    if (!writeLine(request.instrumentTitle))
+        return result;
+
+    AttachmentCopier copier(result.attachmentsFolder, result.copies);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (progress && index % kProgressStep == 0 && !progress(index, rows.size())) {
+            file.cancelWriting();
+            result.status = HistoryExportStatus::Cancelled;
+            return result;
+        }
+        const HistoryTableRow &row = rows[index];
+        QString line = HistoryExportLine(row, request.withCoordinates, request.time);
+        if (!row.markText.trimmed().isEmpty() && row.recordIndex < day.size()) {
+            const HistoryRecord record = day.record(row.recordIndex);
+            for (const AttachmentSlot slot : kSlots) {
+                const QString source = record.attachmentPath(slot);
+                if (source.isEmpty())
+                    continue;
+                const HistoryAttachmentCopy &copy = copier.copyOf(source);
+                if (copy.copied)
+                    line += QLatin1Char('\t') + copy.target;
+            }
+        }
+        if (!writeLine(line))
+            return result;
+    }
+    if (progress && !progress(rows.size(), rows.size())) {
+        file.cancelWriting();
+        result.status = HistoryExportStatus::Cancelled;
+        return result;
+    }
+    if (!file.commit())
+        return result;
+    result.status =
+        result.failedCopies() == 0 ? HistoryExportStatus::Saved : HistoryExportStatus::SavedWithFailures;
+    return result;
+}
+
+} // namespace kr3950

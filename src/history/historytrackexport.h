@@ -1,0 +1,39 @@
+#pragma once
+
+#include "history/historyday.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace kr3950 {
+
+enum class TrackFormat { Gpx, GeoJson };
+
+// The format named by the file's extension (".gpx", ".geojson", any letter case); nullopt for
+// another one.
+std::optional<TrackFormat> TrackFormatForPath(const QString &path);
+
+// One located record of a day.
+struct TrackPoint {
+    double latitude = 0.0;
+    double longitude = 0.0;
+    QDateTime time;      // in UTC; invalid when the day or the time of the record is no real date or time
+    QString name;        // the event text of the record's first table row
+    QString description; // its value text
+    QChar code;
+};
+
+// The records of the day that have both coordinates (within ±90° and ±180°) and a row under the
+// filter, in table order. The record's time of day is local time on `date`.
+std::vector<TrackPoint> TrackPointsOfDay(const HistoryDay &day, const KR3950DateTime &date, int filter,
+                                         bool sievertUnits);
+
+// Writes the points as a GPX 1.1 file (one wpt each) or a GeoJSON FeatureCollection of Point
+// features, through a file beside the target renamed over it when complete. False when the
+// file cannot be written (an existing one is kept).
+bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const QString &path);
+
+} // namespace kr3950
