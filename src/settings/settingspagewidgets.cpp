@@ -1,6 +1,10 @@
 #include "settings/settingspagewidgets.h"
 
+#include "settings/devsetgeneral.h"
 #include "settings/devsethistory.h"
+#include "settings/devsetidentify.h"
+#include "settings/devsetmeasure.h"
+#include "settings/devsetpower.h"
 #include "settings/devsettimeouts.h"
 
 namespace kr3950 {
@@ -17,8 +21,9 @@ struct PageWidget {
 };
 
 constexpr PageWidget kPageWidgets[] = {
-    {"CDevSetTimeouts", create<CDevSetTimeouts>},
-    {"CDevSetHistory", create<CDevSetHistory>},
+    {"CDevSetTimeouts", create<CDevSetTimeouts>}, {"CDevSetHistory", create<CDevSetHistory>},
+    {"CDevSetGeneral", create<CDevSetGeneral>},   {"CDevSetPower", create<CDevSetPower>},
+    {"CDevSetMeasure", create<CDevSetMeasure>},   {"CDevSetIdentify", create<CDevSetIdentify>},
 };
 
 } // namespace
