@@ -1,5 +1,7 @@
 #include "settings/devsetgeneral.h"
 
+#include <QFontMetrics>
+
 #include <array>
 
 namespace kr3950 {
@@ -8,6 +10,8 @@ namespace {
 
 constexpr int kDialogId = 323;
 constexpr char kContext[] = "CDevSetGeneral";
+// The identity and the owner are shown whole: room for this many characters.
+constexpr int kTextFieldCharacters = 34;
 constexpr char kAlarm[] = QT_TRANSLATE_NOOP("CDevSetGeneral", "Alarm:");
 
 constexpr std::array<PageRow, 8> kRows = {{
@@ -24,6 +28,11 @@ constexpr std::array<PageRow, 8> kRows = {{
 } // namespace
 
 CDevSetGeneral::CDevSetGeneral(SettingsPageModel &model, QWidget *parent)
-    : CSettingsPage(model, kDialogId, kContext, kRows, parent) {}
+    : CSettingsPage(model, kDialogId, kContext, kRows, parent) {
+    for (int id : {1008, 1009}) {
+        if (QWidget *field = controlWidget(id))
+            field->setMinimumWidth(field->fontMetrics().averageCharWidth() * kTextFieldCharacters);
+    }
+}
 
 } // namespace kr3950

@@ -3,6 +3,7 @@
 #include "settings/checkparammodel.h"
 #include "settings/comboparammodel.h"
 #include "settings/intparammodel.h"
+#include "settings/ownerparammodel.h"
 #include "settings/settingsitemtable.h"
 #include "settings/spinparammodel.h"
 #include "settings/textparammodel.h"
@@ -54,20 +55,12 @@ constexpr std::array<LanguageRow, 5> kLanguages = {{
     {225, kWordJapanese},
 }};
 
-bool isAllowedOwnerCharacter(char16_t c) {
-    const bool asciiLetterOrDigit =
-        (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    const bool cyrillicLetter = c >= u'\u0410' && c <= u'\u044F';
-    return asciiLetterOrDigit || cyrillicLetter || c == u' ' || c == u'.' || c == u',' || c == u'-' ||
-           c == u'\'';
-}
-
 } // namespace
 
 GeneralPageModel::GeneralPageModel(SettingsPageContext context)
     : SettingsPageModel(context, kSettingsXmlBit) {
     information_ = &Add<TextParamModel>(1008);
-    owner_ = &Add<TextParamModel>(1009);
+    owner_ = &Add<OwnerParamModel>(1009);
     language_ = &Add<ComboParamModel>(1012);
     volume_ = &Add<IntParamModel>(1013);
     volumeSpin_ = &Add<SpinParamModel>(1016);
@@ -76,11 +69,6 @@ GeneralPageModel::GeneralPageModel(SettingsPageContext context)
     for (std::size_t i = 0; i < kAlarmBoxes.size(); ++i)
         alarms_[i] = &Add<CheckParamModel>(kAlarmBoxes[i].id);
     SetFocusId(kFocusControl);
-}
-
-bool GeneralPageModel::IsAllowedOwner(const QString &owner) {
-    return std::all_of(owner.cbegin(), owner.cend(),
-                       [](QChar c) { return isAllowedOwnerCharacter(c.unicode()); });
 }
 
 // English is looked for first, so a value naming two languages counts as English.
@@ -124,10 +112,7 @@ void GeneralPageModel::Store() {
         if (at >= 0)
             Item(kInstrumentId) = information.mid(at + serialNumber.size()).trimmed();
     }
-    const QString owner = owner_->GetValue();
-    if (!IsAllowedOwner(owner))
-        throw InvalidParameterError{owner_->id()};
-    Item(kOwner) = owner;
+    Item(kOwner) = owner_->GetValue();
     Item(kVolume) = volume_->GetValue();
     Item(kEffectsVolume) = effectsVolume_->GetValue();
     Item(kInterfaceLanguage) = LanguageValue(language_->current());

@@ -9,6 +9,7 @@ namespace kr3950 {
 class CheckParamModel;
 class ComboParamModel;
 class IntParamModel;
+class OwnerParamModel;
 class SpinParamModel;
 class TextParamModel;
 
@@ -18,9 +19,6 @@ class GeneralPageModel : public SettingsPageModel {
 public:
     explicit GeneralPageModel(SettingsPageContext context);
 
-    // Whether an owner text holds only what the instrument can show: ASCII letters and digits,
-    // Cyrillic А to я (U+0410 to U+044F), blank, full stop, comma, hyphen and apostrophe.
-    static bool IsAllowedOwner(const QString &owner);
     // The list entry of an InterfaceLanguage value (-1: none) and the value of an entry.
     static int LanguageEntry(const QString &value);
     static QString LanguageValue(int entry);
@@ -32,7 +30,7 @@ protected:
 
 private:
     TextParamModel *information_ = nullptr;
-    TextParamModel *owner_ = nullptr;
+    OwnerParamModel *owner_ = nullptr;
     ComboParamModel *language_ = nullptr;
     IntParamModel *volume_ = nullptr;
     SpinParamModel *volumeSpin_ = nullptr;

@@ -108,6 +108,7 @@ TEST_F(UserPagesTest, OwnerCharacters) {
         EXPECT_EQ(item(u"InstrumentInformation/Owner"), c.owner);
         EXPECT_EQ(item(u"InstrumentParameters/Volume"), c.stored ? "2" : "7");
         EXPECT_EQ(settings.changedSettingsFiles, c.stored ? kSettingsXmlBit : 0);
+        EXPECT_EQ(control<TextParamModel>(page, 1009)->invalid(), !c.stored) << "marked for the user";
     }
 }
 

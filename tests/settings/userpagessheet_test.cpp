@@ -264,6 +264,7 @@ TEST_F(UserPagesSheetTest, OwnerWithAnAmpersandKeepsTheSheetOpenOnIt) {
              EXPECT_EQ(sheet->activePage(), 0);
              auto *owner = find<QLineEdit>(sheet->page(0), "edit1009");
              EXPECT_EQ(sheet->focusWidget(), owner);
+             EXPECT_EQ(owner->palette().color(QPalette::Base), QColor(255, 180, 180));
              typeInto(owner, "A and B");
              press(sheet, "buttonOk");
          }});
