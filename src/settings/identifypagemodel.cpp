@@ -60,7 +60,7 @@ void IdentifyPageModel::Fill() {
     absorberThickness_->SetValue(Item(kAbsorberThickness));
     matrixThickness_->SetRangeWithSpin(kThicknessMinimum, kThicknessMaximum, matrixThicknessSpin_);
     matrixThickness_->SetValue(Item(kMatrixThickness));
-    // Each list reads the file itself, as each may be filled on its own.
+    // Each list gets its own reading of the file, with the words it stores.
     for (MaterialBox &box : materialBoxes_) {
         box.materials = MaterialList::Load(config().programFolder, config().language);
         QStringList shown;
