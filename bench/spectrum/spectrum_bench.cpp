@@ -2,10 +2,15 @@
 // file (the least any reader on this parser can do), and writing a large one as a GBS file.
 // Targets: the reader within 1.5 times the bare pass from 16,384 channels on; eight times the
 // channels within 8.5 times the time.
+// The plot model's drawing of a whole spectrum into a 1,920 × 1,080 control: at most plot width + 1
+// points, one pass over the window's channels (the time grows with the channels, not with the
+// points).
 
 #include "ratioreport.h"
 
 #include "spectrum/n42reader.h"
+#include "spectrum/spectrumplot.h"
+#include "spectrum/spectrumplotscript.h"
 #include "spectrum/spectrumrecord.h"
 #include "spectrum/spefile.h"
 
@@ -139,6 +144,30 @@ void BM_WriteSpeFile(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * QFileInfo(target).size());
 }
 BENCHMARK(BM_WriteSpeFile)->Unit(benchmark::kMillisecond);
+
+void BM_PlotTrace(benchmark::State &state) {
+    SpectrumRecord record;
+    std::mt19937 random(7);
+    std::poisson_distribution<int> counts(400);
+    record.channels.resize(static_cast<std::size_t>(state.range(0)));
+    for (int32_t &count : record.channels)
+        count = counts(random);
+    SpectrumPlot plot;
+    plot.BindSpectrum(record);
+    plot.SetPlotRect({0, 0, 1920, 1080});
+    std::size_t points = 0;
+    for (auto _ : state) {
+        const PlotPicture picture = plot.Draw(FixedTextMeasure);
+        points = picture.trace.size();
+        benchmark::DoNotOptimize(picture.trace.data());
+    }
+    if (points > static_cast<std::size_t>(plot.plotRect().width() + 1))
+        state.SkipWithError("more points than pixel columns");
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["width"] = plot.plotRect().width();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlotTrace)->Arg(1024)->Arg(16384)->Arg(1048576)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,17 @@
 #include "app/screenshotwindows.h"
 
+#include "app/appconfig.h"
 #include "history/kr2840mainframe.h"
 #include "history/kr3950doc.h"
 #include "online/createonlinemeasview.h"
 #include "online/onlinemeasview.h"
 #include "settings/deviceset.h"
+#include "spectrum/spectrumplotscript.h"
+#include "spectrum/spectrumplotwidget.h"
+#include "spectrum/spectrumrecord.h"
+#include "spectrum/spectrumview.h"
+
+#include <QTimer>
 
 #include <cstdio>
 
@@ -22,6 +29,24 @@ std::unique_ptr<QWidget> OpenOnlineWindow(ScreenshotContext &context, bool gamma
                                                  document.OnlineDataReader(), &context.mainFrame);
     return CreateOnlineMeasView(context.config, document.onlineState, document.OnlineDataReader(),
                                 &context.mainFrame);
+}
+
+// spectrum:RELATIVE/PATH: the spectrum window on a file under the instrument's root, with the
+// plot steps of kr3950ctl spectrum plot applied once the window has its size.
+std::unique_ptr<QWidget> OpenSpectrumWindow(ScreenshotContext &context) {
+    static const SpectrumRecord noSpectrum;
+    auto view = std::make_unique<CSpectrumView>(noSpectrum, context.config, context.document.library());
+    if (!view->OpenSpectrumFile(context.config.instrumentRoot + context.argument)) {
+        std::fprintf(stderr, "kr3950: %s is not a spectrum file\n", qPrintable(context.argument));
+        return nullptr;
+    }
+    QTimer::singleShot(0, view.get(), [window = view.get(), steps = context.steps] {
+        QString error;
+        if (!ApplyPlotSteps(window->plot(), steps, error))
+            std::fprintf(stderr, "kr3950: unknown plot step %s\n", qPrintable(error));
+        window->plotWidget()->update();
+    });
+    return view;
 }
 
 } // namespace
@@ -45,6 +70,8 @@ std::unique_ptr<QWidget> OpenScreenshotWindow(const QString &name, ScreenshotCon
         sheet->SetActivePage(index);
         return sheet;
     }
+    if (name == u"spectrum")
+        return OpenSpectrumWindow(context);
     std::fprintf(stderr, "kr3950: no window named \"%s\" to take a picture of\n", qPrintable(name));
     return nullptr;
 }

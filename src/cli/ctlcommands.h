@@ -30,7 +30,11 @@ inline constexpr CtlCommand kCommands[] = {
     {"online", "online [--count N] [--interval MS] [--neutron] [--state] [--chart WxH]", RunOnlineCommand},
     {"report", "report --seconds S", RunReportCommand},
     {"gps", "gps --port PATH [--baud B] [--seconds S]", RunGpsCommand},
-    {"spectrum", "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE", RunSpectrumCommand},
+    {"spectrum",
+     "spectrum info FILE | to-spe FILE OUT [--title TEXT] | dump FILE | plot FILE [--size WxH] [--energy] "
+     "[--log] "
+     "[--do STEPS] | save FILE OUT [--title TEXT] | delete FILE",
+     RunSpectrumCommand},
 };
 
 } // namespace kr3950::cli

@@ -36,6 +36,7 @@ public:
     const std::vector<HistoryRecord> &records() const { return records_; }
     int filter() const { return filter_; }
     const AppConfig &config() const { return config_; }
+    const KR3950Library &library() const { return library_; }
 
     // Rebuilds the day list from HISTORY/ (the date tree does this on hint 0).
     void ScanDayFiles();

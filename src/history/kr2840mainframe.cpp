@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/stringtable.h"
 #include "history/aboutdialog.h"
+#include "history/commandaction.h"
 #include "history/historycolumns.h"
 #include "history/historytablemodel.h"
 #include "history/kr2840listview.h"
@@ -12,7 +13,10 @@
 #include "online/createonlinemeasview.h"
 #include "online/onlinemeasviewbase.h"
 #include "spectrum/n42reader.h"
+#include "spectrum/spectrumfilechooser.h"
 #include "spectrum/spectrumrecord.h"
+#include "spectrum/spectrumsaveas.h"
+#include "spectrum/spectrumview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -69,11 +73,6 @@ constexpr int kFilterPane = 137;
 constexpr int kReportingPane = 138;
 constexpr int kStatusPanes[] = {kProgressPane, kConnectionPane, kFilterPane, kReportingPane};
 
-struct CommandIcon {
-    int id;
-    const char *themeName; // freedesktop icon theme name
-    const char *fallback;  // bundled icon
-};
 constexpr CommandIcon kCommandIcons[] = {
     {kSaveAs, "document-save-as", ":/icons/saveas.png"},
     {kPrint, "document-print", ":/icons/print.png"},
@@ -107,11 +106,6 @@ struct MenuLayout {
     std::vector<int> items;
 };
 
-QIcon iconOf(const CommandIcon &icon) {
-    const QIcon fallback = icon.fallback != nullptr ? QIcon(QLatin1String(icon.fallback)) : QIcon();
-    return icon.themeName != nullptr ? QIcon::fromTheme(QLatin1String(icon.themeName), fallback) : fallback;
-}
-
 } // namespace
 
 CKR2840MainFrame::CKR2840MainFrame(CKR3950Doc &document, const AppConfig &config, QWidget *parent)
@@ -143,17 +137,9 @@ QAction *CKR2840MainFrame::action(int commandId) const {
     return found != actions_.end() ? found->second : nullptr;
 }
 
-// A command's text is "status prompt\ntool text", or one text for both; the menu shows the tool text.
 void CKR2840MainFrame::CreateActions() {
     for (const CommandIcon &command : kCommandIcons) {
-        const QString text = Text(command.id);
-        const qsizetype newline = text.indexOf(QLatin1Char('\n'));
-        const QString statusTip = newline < 0 ? text : text.left(newline);
-        const QString toolTip = newline < 0 ? text : text.mid(newline + 1);
-        auto *action = new QAction(iconOf(command), toolTip, this);
-        action->setObjectName(QStringLiteral("action%1").arg(command.id));
-        action->setStatusTip(statusTip);
-        action->setToolTip(QString(toolTip).remove(QLatin1Char('&')));
+        QAction *action = NewCommandAction(command, this);
         action->setIconVisibleInMenu(false);
         actions_[command.id] = action;
     }
@@ -273,8 +259,9 @@ void CKR2840MainFrame::ConnectCommands() {
     onTrigger(kInstrumentSettings, [this] { document_.OnInstrumentSettings(this); });
     onTrigger(kEditNuclidesLibrary, [this] { document_.OnEditNuclidesLibrary(this); });
     onTrigger(kOnlineMeasurement, [this] { OnOnlineMeasurement(); });
-    // Export, printing and the spectrum window come with later versions.
-    for (int id : {kSaveAs, kPrint, kViewSpectrum})
+    onTrigger(kViewSpectrum, [this] { OnViewSpectrum(); });
+    // Export and printing come with later versions.
+    for (int id : {kSaveAs, kPrint})
         onTrigger(id, [this] { ShowNotAvailableYet(this); });
     onTrigger(kAbout, [this] {
         CAboutDlg dialog(config_, this);
@@ -311,7 +298,7 @@ void CKR2840MainFrame::ShowAttachments(qint64 recordIndex) {
         const QString name = record.attachmentName(slot);
         if (name.isEmpty())
             continue;
-        auto *item = new QListWidgetItem(iconOf(icon), name, attachments_);
+        auto *item = new QListWidgetItem(IconOfCommand(icon), name, attachments_);
         item->setData(kAttachmentCodeRole, QString(QChar(record.code)));
         item->setData(kAttachmentSlotRole, icon.id);
         item->setData(kAttachmentPathRole, record.attachmentPath(slot));
@@ -328,8 +315,10 @@ void CKR2840MainFrame::OpenAttachment() {
     if (item->data(kAttachmentSlotRole).toInt() == static_cast<int>(AttachmentSlot::Spectrum)) {
         SpectrumRecord spectrum;
         // A file that is not a spectrum opens nothing and shows nothing.
-        if (ReadN42Spectrum(path, spectrum))
-            ShowNotAvailableYet(this); // the spectrum window comes with a later version
+        if (ReadN42Spectrum(path, spectrum)) {
+            CSpectrumView view(spectrum, config_, document_.library(), this);
+            view.exec();
+        }
         return;
     }
     externalOpener_(path);
@@ -347,6 +336,25 @@ void CKR2840MainFrame::OnOnlineMeasurement() {
     }
     if (document_.ReportingThreadRunning())
         document_.onlineState.readOnline = true;
+}
+
+void CKR2840MainFrame::OnViewSpectrum() {
+    constexpr int kSpectrumFilter = 32789;
+    constexpr int kCannotOpenSpectrum = 32790;
+    FileChoiceRequest request;
+    request.folder = config_.instrumentRoot + config_.spectrumFolder;
+    request.nameFilters = NameFiltersOf(Text(kSpectrumFilter));
+    request.extensions = FilterExtensionsOf(Text(kSpectrumFilter));
+    const FileChoice choice = ChooseSpectrumFile(this, request);
+    if (choice.path.isEmpty())
+        return;
+    SpectrumRecord spectrum;
+    if (!ReadN42Spectrum(choice.path, spectrum)) {
+        ShowNumberedMessage(this, kCannotOpenSpectrum, MessageKind::Error);
+        return;
+    }
+    CSpectrumView view(spectrum, config_, document_.library(), this);
+    view.exec();
 }
 
 // A right click on the selected item offers its menu; anywhere else it clears the selection.

@@ -47,6 +47,8 @@ public:
     // On-line Measurement: the window of the connected model, modal, while the reporting thread
     // does not poll.
     void OnOnlineMeasurement();
+    // View Spectrum: a spectrum file chosen in SPECTRUM/ shown in the spectrum window.
+    void OnViewSpectrum();
     // Applies the enabling rules of the commands and the status pane texts.
     void UpdateCommandUi();
     // The attachments of a record of the document (none for -1).

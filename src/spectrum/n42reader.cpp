@@ -2,6 +2,7 @@
 
 #include "app/decimalformat.h"
 #include "spectrum/n42elementindex.h"
+#include "spectrum/n42values.h"
 #include "spectrum/spectrumrecord.h"
 #include "xml/xmlfilereader.h"
 
@@ -18,51 +19,6 @@
 namespace kr3950 {
 
 namespace {
-
-// A decimal integer the way the C library's string-to-long reads it: leading white space and a
-// sign allowed, conversion stops at the first other character, no digits give 0. Values beyond
-// 32 bits saturate.
-int32_t toInteger(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    long long value = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-        value =
-            std::min<long long>(value * 10 + (text[i].unicode() - '0'), static_cast<long long>(INT_MAX) + 1);
-    value = negative ? -value : std::min<long long>(value, INT_MAX);
-    return static_cast<int32_t>(value);
-}
-
-double toDouble(const QString &text) {
-    return CDecimalFormat::StringToDouble(CDecimalFormat::NormalizeDecimal(text));
-}
-
-// Numbers of a text separated by runs of blanks (only the space character separates).
-QStringList blankSeparated(const QString &text) {
-    return text.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// The first `count` numbers of a blank-separated text; nullopt when it has fewer.
-template <std::size_t count> std::optional<std::array<double, count>> numbers(const QString &text) {
-    const QStringList parts = blankSeparated(text);
-    if (parts.size() < static_cast<qsizetype>(count))
-        return std::nullopt;
-    std::array<double, count> values{};
-    for (std::size_t i = 0; i < count; ++i)
-        values[i] = toDouble(parts[static_cast<qsizetype>(i)]);
-    return values;
-}
-
-std::optional<PointPair> pointOf(const QString &text) {
-    const auto values = numbers<2>(text);
-    if (!values)
-        return std::nullopt;
-    return PointPair{(*values)[0], (*values)[1]};
-}
 
 using Name = N42Name;
 
@@ -92,42 +48,11 @@ void readCoordinates(N42Cursor &cursor, SpectrumRecord &record) {
         !cursor.FindInside(Name::MeasurementLocation, Name::MeasuredItemInformation) ||
         !cursor.ReadChildText(Name::MeasurementLocation, Name::Coordinates, text))
         return;
-    const QStringList parts = blankSeparated(text);
+    const QStringList parts = N42BlankSeparated(text);
     if (parts.size() >= 1)
-        record.latitude = toDouble(parts[0]);
+        record.latitude = N42Double(parts[0]);
     if (parts.size() >= 2)
-        record.longitude = toDouble(parts[1]);
-}
-
-// The start time as local standard time (no daylight-saving shift), 0 for a year before 1900.
-// Answers false for fields that make no date or time.
-bool applyStartTime(const QString &text, SpectrumRecord &record) {
-    const auto fields = ParseIsoStartTime(text);
-    if (!fields)
-        return true; // the time of reading stays
-    const auto [year, month, day, hour, minute, second] = *fields;
-    if (year < 1900) {
-        record.startTime = 0;
-        return true;
-    }
-    if (!QDate::isValid(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 59)
-        return false;
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    // The instrument writes its wall-clock time: whether daylight saving applies comes from the
-    // zone's rules for that date, not from the time of reading.
-    local.tm_isdst = -1;
-    const std::time_t time = std::mktime(&local);
-    if (time == static_cast<std::time_t>(-1))
-        return false;
-    record.startTime = time;
-    return true;
+        record.longitude = N42Double(parts[1]);
 }
 
 bool isAsciiSpace(char16_t c) {
@@ -168,7 +93,7 @@ bool parseChannels(QStringView text, std::vector<int32_t> &channels) {
 
 bool readSpectrumGroup(N42Cursor &cursor, SpectrumRecord &record) {
     QString text;
-    if (!groupChildText(cursor, Name::Spectrum, Name::StartTime, text) || !applyStartTime(text, record))
+    if (!groupChildText(cursor, Name::Spectrum, Name::StartTime, text) || !ApplyN42StartTime(text, record))
         return false;
     if (!groupChildText(cursor, Name::Spectrum, Name::RealTime, text))
         return false;
@@ -177,7 +102,7 @@ bool readSpectrumGroup(N42Cursor &cursor, SpectrumRecord &record) {
         return false;
     record.liveTime = ParseDuration(text);
     if (groupChildText(cursor, Name::Spectrum, Name::Temperature, text))
-        record.temperature = toInteger(text);
+        record.temperature = N42Integer(text);
     if (!groupChildText(cursor, Name::Spectrum, Name::ChannelData, text))
         return false;
     return parseChannels(text, record.channels);
@@ -187,7 +112,7 @@ bool readEnergyCalibration(N42Cursor &cursor, SpectrumRecord &record) {
     QString text;
     if (!groupChildText(cursor, Name::Calibration, Name::Coefficients, text, u"Type", u"Energy"))
         return false;
-    const auto coefficients = numbers<3>(text);
+    const auto coefficients = N42Numbers<3>(text);
     if (!coefficients)
         return false;
     record.energyCoefficients = *coefficients;
@@ -199,7 +124,7 @@ bool readFwhmCalibration(N42Cursor &cursor, SpectrumRecord &record) {
         return false;
     QString text;
     if (cursor.ReadChildText(Name::Calibration, Name::Coefficients, text)) {
-        const auto coefficients = numbers<2>(text);
+        const auto coefficients = N42Numbers<2>(text);
         if (!coefficients)
             return false;
         record.fwhmCoefficients = *coefficients;
@@ -214,7 +139,7 @@ bool readFwhmCalibration(N42Cursor &cursor, SpectrumRecord &record) {
              {std::pair{&texts[0], &record.fwhmEnergyPoints}, {&texts[1], &record.fwhmWidthPoints}}) {
             if (text->isNull())
                 continue;
-            const auto point = pointOf(*text);
+            const auto point = N42Point(*text);
             if (!point)
                 return false;
             points->push_back(*point);
@@ -230,11 +155,11 @@ void readEfficiencyCalibration(N42Cursor &cursor, SpectrumRecord &record) {
     while (cursor.FindInside(Name::Point2D, Name::Calibration)) {
         const std::vector<QString> texts = cursor.ChildTexts({Name::X, Name::Y});
         if (!texts[0].isNull()) {
-            if (const auto point = pointOf(texts[0]))
+            if (const auto point = N42Point(texts[0]))
                 record.efficiencyXPoints.push_back(*point);
         }
         if (!texts[1].isNull()) {
-            if (const auto point = pointOf(texts[1]))
+            if (const auto point = N42Point(texts[1]))
                 record.efficiencyYPoints.push_back(*point);
         }
     }
@@ -275,7 +200,7 @@ std::optional<std::array<int, 6>> ParseIsoStartTime(const QString &text) {
         const auto part = nextPart(text, position, delimiters[i]);
         if (!part)
             return std::nullopt;
-        fields[i] = toInteger(*part);
+        fields[i] = N42Integer(*part);
     }
     return fields;
 }
@@ -285,7 +210,7 @@ double ParseDuration(const QString &text) {
     const qsizetype pt = value.indexOf(QLatin1String("PT"));
     if (pt >= 0)
         value.remove(pt, 2);
-    return toDouble(value);
+    return N42Double(value);
 }
 
 bool ReadN42Spectrum(const QString &path, SpectrumRecord &record) {

@@ -6,6 +6,7 @@
 
 #include "app/decimalformat.h"
 #include "spectrum/n42reader.h"
+#include "spectrum/n42values.h"
 #include "spectrum/spectrumrecord.h"
 #include "xml/xmlfilereader.h"
 #include "xml/xmlsearch.h"
@@ -23,51 +24,6 @@ namespace kr3950::test {
 namespace {
 
 using Node = CXmlFileReader::Node;
-
-// A decimal integer the way the C library's string-to-long reads it: leading white space and a
-// sign allowed, conversion stops at the first other character, no digits give 0. Values beyond
-// 32 bits saturate.
-int32_t toInteger(QStringView text) {
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        negative = text[i++] == QLatin1Char('-');
-    long long value = 0;
-    for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
-        value =
-            std::min<long long>(value * 10 + (text[i].unicode() - '0'), static_cast<long long>(INT_MAX) + 1);
-    value = negative ? -value : std::min<long long>(value, INT_MAX);
-    return static_cast<int32_t>(value);
-}
-
-double toDouble(const QString &text) {
-    return CDecimalFormat::StringToDouble(CDecimalFormat::NormalizeDecimal(text));
-}
-
-// Numbers of a text separated by runs of blanks (only the space character separates).
-QStringList blankSeparated(const QString &text) {
-    return text.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-// The first `count` numbers of a blank-separated text; nullopt when it has fewer.
-template <std::size_t count> std::optional<std::array<double, count>> numbers(const QString &text) {
-    const QStringList parts = blankSeparated(text);
-    if (parts.size() < static_cast<qsizetype>(count))
-        return std::nullopt;
-    std::array<double, count> values{};
-    for (std::size_t i = 0; i < count; ++i)
-        values[i] = toDouble(parts[static_cast<qsizetype>(i)]);
-    return values;
-}
-
-std::optional<PointPair> pointOf(const QString &text) {
-    const auto values = numbers<2>(text);
-    if (!values)
-        return std::nullopt;
-    return PointPair{(*values)[0], (*values)[1]};
-}
 
 // The texts of the wanted children of the element just found, whatever their order, up to its end
 // tag; the first occurrence of a name counts. Children missing give no entry.
@@ -118,47 +74,16 @@ void readCoordinates(CXmlFileReader &reader, SpectrumRecord &record) {
         !FindElementByAttribute(reader, "MeasurementLocation", "MeasuredItemInformation", {}, {}, false) ||
         !ReadChildTextByName(reader, "MeasurementLocation", "Coordinates", text))
         return;
-    const QStringList parts = blankSeparated(text);
+    const QStringList parts = N42BlankSeparated(text);
     if (parts.size() >= 1)
-        record.latitude = toDouble(parts[0]);
+        record.latitude = N42Double(parts[0]);
     if (parts.size() >= 2)
-        record.longitude = toDouble(parts[1]);
-}
-
-// The start time as local standard time (no daylight-saving shift), 0 for a year before 1900.
-// Answers false for fields that make no date or time.
-bool applyStartTime(const QString &text, SpectrumRecord &record) {
-    const auto fields = ParseIsoStartTime(text);
-    if (!fields)
-        return true; // the time of reading stays
-    const auto [year, month, day, hour, minute, second] = *fields;
-    if (year < 1900) {
-        record.startTime = 0;
-        return true;
-    }
-    if (!QDate::isValid(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
-        second < 0 || second > 59)
-        return false;
-    std::tm local{};
-    local.tm_year = year - 1900;
-    local.tm_mon = month - 1;
-    local.tm_mday = day;
-    local.tm_hour = hour;
-    local.tm_min = minute;
-    local.tm_sec = second;
-    // The instrument writes its wall-clock time: whether daylight saving applies comes from the
-    // zone's rules for that date, not from the time of reading.
-    local.tm_isdst = -1;
-    const std::time_t time = std::mktime(&local);
-    if (time == static_cast<std::time_t>(-1))
-        return false;
-    record.startTime = time;
-    return true;
+        record.longitude = N42Double(parts[1]);
 }
 
 bool readSpectrumGroup(CXmlFileReader &reader, SpectrumRecord &record) {
     QString text;
-    if (!groupChildText(reader, "Spectrum", "StartTime", text) || !applyStartTime(text, record))
+    if (!groupChildText(reader, "Spectrum", "StartTime", text) || !ApplyN42StartTime(text, record))
         return false;
     if (!groupChildText(reader, "Spectrum", "RealTime", text))
         return false;
@@ -167,7 +92,7 @@ bool readSpectrumGroup(CXmlFileReader &reader, SpectrumRecord &record) {
         return false;
     record.liveTime = ParseDuration(text);
     if (groupChildText(reader, "Spectrum", "Temperature", text))
-        record.temperature = toInteger(text);
+        record.temperature = N42Integer(text);
     if (!groupChildText(reader, "Spectrum", "ChannelData", text))
         return false;
     // Counts are separated by blanks or line feeds; a tab does not separate.
@@ -184,7 +109,7 @@ bool readSpectrumGroup(CXmlFileReader &reader, SpectrumRecord &record) {
             break;
         if (record.channels.size() >= kMaxSpectrumChannels)
             return false;
-        record.channels.push_back(toInteger(counts.mid(start, i - start)));
+        record.channels.push_back(N42Integer(counts.mid(start, i - start)));
     }
     return true;
 }
@@ -193,7 +118,7 @@ bool readEnergyCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
     QString text;
     if (!groupChildText(reader, "Calibration", "Coefficients", text, "Type", "Energy"))
         return false;
-    const auto coefficients = numbers<3>(text);
+    const auto coefficients = N42Numbers<3>(text);
     if (!coefficients)
         return false;
     record.energyCoefficients = *coefficients;
@@ -205,7 +130,7 @@ bool readFwhmCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
         return false;
     QString text;
     if (ReadChildTextByName(reader, "Calibration", "Coefficients", text)) {
-        const auto coefficients = numbers<2>(text);
+        const auto coefficients = N42Numbers<2>(text);
         if (!coefficients)
             return false;
         record.fwhmCoefficients = *coefficients;
@@ -221,7 +146,7 @@ bool readFwhmCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
             const auto found = texts.find(child);
             if (found == texts.end())
                 continue;
-            const auto point = pointOf(found->second);
+            const auto point = N42Point(found->second);
             if (!point)
                 return false;
             points->push_back(*point);
@@ -237,11 +162,11 @@ void readEfficiencyCalibration(CXmlFileReader &reader, SpectrumRecord &record) {
     while (FindElementByAttribute(reader, "Point2D", "Calibration", {}, {}, false)) {
         const auto texts = childTexts(reader, {"X", "Y"});
         if (const auto x = texts.find("X"); x != texts.end()) {
-            if (const auto point = pointOf(x->second))
+            if (const auto point = N42Point(x->second))
                 record.efficiencyXPoints.push_back(*point);
         }
         if (const auto y = texts.find("Y"); y != texts.end()) {
-            if (const auto point = pointOf(y->second))
+            if (const auto point = N42Point(y->second))
                 record.efficiencyYPoints.push_back(*point);
         }
     }

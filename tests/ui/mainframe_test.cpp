@@ -11,6 +11,8 @@
 #include "history/kr2840mainframe.h"
 #include "history/kr3950doc.h"
 #include "history/kr3950treeview.h"
+#include "spectrum/spectrumfilechooser.h"
+#include "spectrum/spectrumview.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,8 @@
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QToolBar>
+
+#include <deque>
 
 using namespace kr3950;
 using namespace kr3950::test;
@@ -303,24 +307,75 @@ TEST_F(MainWindowTest, SelectedRowListsItsAttachmentsFromTheirFolders) {
     EXPECT_FALSE(frame().action(32772)->isEnabled());
 }
 
-TEST_F(MainWindowTest, OpeningASpectrumReadsItAndABrokenOneOpensNothing) {
-    PutSettingsAndDays({"02JAN10.LOG"});
-    CopyDemoFiles(gui.instrument, {"SPECTRUM/SP100102_02.xml"});
-    gui.instrument.WriteFile("HISTORY/EVENTS/SP100102_01.xml", "<not a spectrum/>");
-    ASSERT_TRUE(Start());
-    ModalDriver modals;
-    ASSERT_GE(SelectRowOfCode('G'), 0);
-    frame().attachmentList()->setCurrentRow(0);
-    frame().OpenAttachment();
-    QApplication::processEvents();
-    EXPECT_TRUE(modals.seen().isEmpty());
+// The spectrum window closes at once and tells which file it showed.
+ModalDriver::Action RecordShownSpectrum(QString &caption) {
+    return [&caption](QWidget *widget) {
+        if (auto *view = qobject_cast<CSpectrumView *>(widget)) {
+            caption = view->shownRecord().path;
+            view->reject();
+        }
+    };
+}
 
-    modals.Then(ModalDriver::Press(QMessageBox::Ok));
-    ASSERT_GE(SelectRowOfCode('U'), 0);
-    frame().attachmentList()->setCurrentRow(0);
-    frame().OpenAttachment();
-    ASSERT_EQ(modals.seen().size(), 1);
-    EXPECT_TRUE(modals.seen()[0].startsWith("messageNotAvailable"));
+// A spectrum-saved event (U) opens its attachment from SPECTRUM/, a gamma alarm (G) from
+// HISTORY/EVENTS/; a file that is not a spectrum opens nothing and says nothing.
+TEST_F(MainWindowTest, OpeningASpectrumAttachmentShowsTheSpectrumWindow) {
+    PutSettingsAndDays({"02JAN10.LOG"});
+    CopyDemoFiles(gui.instrument, {"SPECTRUM/SP100102_02.xml", "HISTORY/EVENTS/SP100102_01.xml"});
+    ASSERT_TRUE(Start());
+    struct Case {
+        QChar code;
+        const char *shown; // empty: nothing opens
+    };
+    const Case cases[] = {
+        {'U', "SPECTRUM/SP100102_02.xml"}, {'G', "HISTORY/EVENTS/SP100102_01.xml"}, {'G', ""}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.code.toLatin1());
+        if (*c.shown == '\0')
+            gui.instrument.WriteFile("HISTORY/EVENTS/SP100102_01.xml", "<not a spectrum/>");
+        QString shown;
+        ModalDriver modals;
+        if (*c.shown != '\0')
+            modals.Then(RecordShownSpectrum(shown));
+        ASSERT_GE(SelectRowOfCode(c.code), 0);
+        frame().attachmentList()->setCurrentRow(0);
+        frame().OpenAttachment();
+        QApplication::processEvents();
+        EXPECT_EQ(modals.seen(), *c.shown == '\0' ? QStringList{} : QStringList{"dialog333"});
+        EXPECT_EQ(shown, *c.shown == '\0' ? QString() : gui.instrument.path(c.shown));
+    }
+}
+
+TEST_F(MainWindowTest, ViewSpectrumOpensTheChosenFileOrSays32790) {
+    PutSettingsAndDays({"02JAN10.LOG"});
+    CopyDemoFiles(gui.instrument, {"SPECTRUM/CS137_CHECK.xml"});
+    gui.instrument.WriteFile("SPECTRUM/BAD.xml", "<N42InstrumentData/>");
+    ASSERT_TRUE(Start());
+    std::vector<FileChoiceRequest> requests;
+    std::deque<QString> answers = {"", gui.instrument.path("SPECTRUM/BAD.xml"),
+                                   gui.instrument.path("SPECTRUM/CS137_CHECK.xml")};
+    const SpectrumFileChooser previous =
+        ReplaceSpectrumFileChooser([&](QWidget *, const FileChoiceRequest &request) {
+            requests.push_back(request);
+            const QString answer = answers.empty() ? QString() : answers.front();
+            if (!answers.empty())
+                answers.pop_front();
+            return FileChoice{answer, 0};
+        });
+    QString shown;
+    ModalDriver modals;
+    modals.Then(ModalDriver::Press(QMessageBox::Ok)).Then(RecordShownSpectrum(shown));
+    for (int i = 0; i < 3; ++i)
+        frame().action(32809)->trigger();
+    ReplaceSpectrumFileChooser(previous);
+    ASSERT_EQ(modals.seen().size(), 2);
+    EXPECT_EQ(modals.seen()[0],
+              "message32790: ERROR! Cannot open selected spectrum file. File format is incorrect.");
+    EXPECT_EQ(modals.seen()[1], "dialog333");
+    EXPECT_EQ(shown, gui.instrument.path("SPECTRUM/CS137_CHECK.xml"));
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].folder, gui.instrument.path("SPECTRUM/"));
+    EXPECT_EQ(requests[0].nameFilters, QStringList{"ANSI 42_42 Spectrum File (*.xml)"});
 }
 
 TEST_F(MainWindowTest, StatusPanesAndInstrumentCommandsFollowTheDocument) {
@@ -546,7 +601,7 @@ TEST_F(MainWindowTest, MenusAndToolbarShareTheCommands) {
     for (int id : {32783, 32785, 32780, 32772, 32778, 32782, 32809, 32788, 32787, 57664})
         EXPECT_FALSE(frame().action(id)->icon().isNull()) << id;
     // Commands whose windows come later say so.
-    for (int id : {32783, 32785, 32780, 32809, 32824}) {
+    for (int id : {32783, 32785, 32780, 32824}) {
         ModalDriver modals;
         modals.Then(ModalDriver::Press(QMessageBox::Ok));
         frame().action(id)->trigger();
