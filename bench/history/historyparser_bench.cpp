@@ -1,8 +1,9 @@
-// Day-log reading and the catalogue's rows. Each run reports lines (or records) per second; the
-// day files are generated into a temporary folder, one per size.
+// Day-log reading, the catalogue's rows and the row writer. Each run reports lines (or records) per second;
+// the day files are generated into a temporary folder, one per size.
 
 #include "history/eventcatalogue.h"
 #include "history/historyparser.h"
+#include "history/historyrowwriter.h"
 
 #include "daylogfile.h"
 
@@ -21,6 +22,8 @@ using namespace kr3950;
 
 namespace {
 
+constexpr int kLateEvery = 97;
+
 class DayFiles {
 public:
     QString pathFor(int lines) {
@@ -30,7 +33,7 @@ public:
         const QString path = folder_.filePath(QStringLiteral("%1.LOG").arg(lines));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            file.write(QByteArray::fromStdString(bench::GenerateDayLog(lines)));
+            file.write(QByteArray::fromStdString(bench::GenerateDayLog(lines, kLateEvery)));
         return paths_.emplace(lines, path).first->second;
     }
     QString root() const { return folder_.path() + QLatin1Char('/'); }
@@ -54,14 +57,15 @@ const bool kWarmMemory = [] {
     return true;
 }();
 
+// The program's read of a day: compact records, a late line every 97 lines.
 void BM_LoadDayFile(benchmark::State &state) {
     const int lines = static_cast<int>(state.range(0));
     const QString path = dayFiles().pathFor(lines);
     std::size_t records = 0;
     // One untimed load first: the file in the page cache and the memory touched once.
-    benchmark::DoNotOptimize(CHistoryParser::LoadDayFile(path, dayFiles().root()));
+    benchmark::DoNotOptimize(CHistoryParser::ReadDayFile(path, dayFiles().root()));
     for (auto _ : state) {
-        const auto loaded = CHistoryParser::LoadDayFile(path, dayFiles().root());
+        const auto loaded = CHistoryParser::ReadDayFile(path, dayFiles().root());
         records = loaded ? loaded->size() : 0;
         benchmark::DoNotOptimize(records);
     }
@@ -86,5 +90,27 @@ void BM_RowsOfRecords(benchmark::State &state) {
         static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RowsOfRecords)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The rows of a day written as history show prints them (every class, coordinates).
+void BM_WriteRows(benchmark::State &state) {
+    const int count = static_cast<int>(state.range(0));
+    const HistoryDay day =
+        CHistoryParser::ParseDay(bench::GenerateDayLog(count, kLateEvery), dayFiles().root());
+    HistoryRowOptions options;
+    options.filter = kFilterMask;
+    options.withCoordinates = true;
+    const CHistoryRowWriter writer(options);
+    for (auto _ : state) {
+        std::size_t bytes = 0;
+        writer.WriteDay(day, [&](std::string_view block) {
+            bytes += block.size();
+            return true;
+        });
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["records_per_second"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_WriteRows)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

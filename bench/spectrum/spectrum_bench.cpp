@@ -124,12 +124,16 @@ constexpr int kSizes[] = {1024, 16384, 131072, 1048576};
 
 void registerReadBenchmarks() {
     for (const int size : kSizes) {
-        benchmark::RegisterBenchmark("BM_BareXmlPass", BM_BareXmlPass)
-            ->Arg(size)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ReadN42Spectrum", BM_ReadN42Spectrum)
-            ->Arg(size)
-            ->Unit(benchmark::kMillisecond);
+        // Side by side, five times each: the ratios take the medians.
+        using Function = void (*)(benchmark::State &);
+        const std::pair<const char *, Function> benchmarks[] = {{"BM_BareXmlPass", BM_BareXmlPass},
+                                                                {"BM_ReadN42Spectrum", BM_ReadN42Spectrum}};
+        for (const auto &[name, function] : benchmarks)
+            benchmark::RegisterBenchmark(name, function)
+                ->Arg(size)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMillisecond);
     }
 }
 

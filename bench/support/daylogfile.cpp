@@ -8,7 +8,14 @@
 
 namespace kr3950::bench {
 
-std::string GenerateDayLog(int lines) {
+namespace {
+
+// How far back a late line's time lies, in lines.
+constexpr int kLateDistance = 50;
+
+} // namespace
+
+std::string GenerateDayLog(int lines, int lateEvery) {
     static const char *const kBodies[] = {
         ",B,0.12,51,0.31,,59.880620,30.208540,,,,",
         ",G,2.47,1104,,,59.883720,30.205940,,,,",
@@ -20,7 +27,8 @@ std::string GenerateDayLog(int lines) {
     std::string content;
     content.reserve(static_cast<std::size_t>(lines) * 56);
     for (int i = 0; i < lines; ++i) {
-        const int second = static_cast<int>(i * 86400LL / lines);
+        const bool late = lateEvery > 0 && i % lateEvery == lateEvery - 1 && i >= kLateDistance;
+        const int second = static_cast<int>((late ? i - kLateDistance : i) * 86400LL / lines);
         std::string line =
             QString::asprintf("%02d:%02d:%02d", second / 3600, second / 60 % 60, second % 60).toStdString();
         line += kBodies[i % std::size(kBodies)];

@@ -15,7 +15,8 @@ struct TimeRatio {
 };
 
 // Runs the benchmarks selected on the command line with the console reporter, then prints one line
-// per ratio whose two benchmarks ran: "ratio<TAB>label<TAB>value<TAB>target<TAB>met|MISSED".
+// per ratio whose two benchmarks ran (the median of a benchmark's repetitions when it has them),
+// as "ratio<TAB>label<TAB>value<TAB>target<TAB>met|MISSED".
 // Answers 0, or 1 when a target was missed.
 int RunBenchmarksWithRatios(int argc, char **argv, const std::vector<TimeRatio> &ratios);
 

@@ -18,6 +18,7 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <string>
 
 #include <malloc.h>
@@ -65,9 +66,16 @@ const bool kWarmMemory = [] {
     return true;
 }();
 
-Fixture &fixture() {
-    static Fixture instance;
+// Made on first use and ended in main while the application object still exists.
+std::unique_ptr<Fixture> &fixtureInstance() {
+    static std::unique_ptr<Fixture> instance;
     return instance;
+}
+
+Fixture &fixture() {
+    if (!fixtureInstance())
+        fixtureInstance() = std::make_unique<Fixture>();
+    return *fixtureInstance();
 }
 
 void BM_ShowDay(benchmark::State &state) {
@@ -96,5 +104,6 @@ int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    fixtureInstance().reset();
     return 0;
 }

@@ -6,7 +6,10 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <iterator>
 #include <string>
 
 namespace kr3950 {
@@ -119,6 +122,54 @@ double CDecimalFormat::ParseCNumber(std::string_view ascii, bool *converted) {
 
 QString CDecimalFormat::FormatNumber(const char *format, double value) {
     return withDecimalPoint(QString::asprintf(format, value));
+}
+
+char *CDecimalFormat::WriteFixed(char *first, char *last, double value, int precision, char decimalPoint) {
+    constexpr long long kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    // Below 2^53 every integer is a double: twice the value in units of the last digit is then an
+    // odd integer with no remainder (checked exactly with fma) only when the value lies halfway.
+    constexpr double kExactIntegers = 9007199254740992.0;
+    if (precision < 0 || precision >= static_cast<int>(std::size(kPowersOfTen)) || !std::isfinite(value))
+        return nullptr;
+    const long long unit = kPowersOfTen[precision];
+    const double scale = 2.0 * static_cast<double>(unit);
+    const double twice = value * scale;
+    if (std::fabs(twice) >= kExactIntegers)
+        return nullptr;
+    if (value == 0.0)
+        value = 0.0; // no sign on a negative zero
+    char *end = nullptr;
+    if (twice == std::floor(twice) && std::fmod(twice, 2.0) != 0.0 && std::fma(value, scale, -twice) == 0.0) {
+        // Halfway: the text rounds away from zero where to_chars would round to even.
+        const auto units = static_cast<long long>((std::fabs(twice) + 1.0) / 2.0);
+        char *position = first;
+        if (value < 0) {
+            if (position == last)
+                return nullptr;
+            *position++ = '-';
+        }
+        auto [integerEnd, error] = std::to_chars(position, last, units / unit);
+        if (error != std::errc() || last - integerEnd < precision + 1)
+            return nullptr;
+        end = integerEnd;
+        if (precision > 0) {
+            *end++ = '.';
+            long long fraction = units % unit;
+            for (int digit = precision - 1; digit >= 0; --digit) {
+                end[digit] = static_cast<char>('0' + fraction % 10);
+                fraction /= 10;
+            }
+            end += precision;
+        }
+    } else {
+        const auto [fixedEnd, error] = std::to_chars(first, last, value, std::chars_format::fixed, precision);
+        if (error != std::errc())
+            return nullptr;
+        end = fixedEnd;
+    }
+    if (decimalPoint != '.')
+        std::replace(first, end, '.', decimalPoint);
+    return end;
 }
 
 QString CDecimalFormat::FormatInteger(const char *format, long long value) {

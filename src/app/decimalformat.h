@@ -43,6 +43,11 @@ public:
 
     // printf-style formatting of numbers with the interface language's decimal point.
     static QString FormatNumber(const char *format, double value);
+    // FormatNumber("%.<precision>f", value) written into [first, last) without allocating, with
+    // `decimalPoint` as the point: the same digits (halves round away from zero, zero has no sign).
+    // Answers the end of the text, or nullptr when the value is not finite or too large for this
+    // path, or the buffer is too small; the caller then uses FormatNumber.
+    static char *WriteFixed(char *first, char *last, double value, int precision, char decimalPoint);
     static QString FormatInteger(const char *format, long long value);
     // Fills the printf-style conversions (%d, %i, %f, %e, %g with flags, width and precision) of
     // a text template in order with the values, each number in the interface language; the rest of

@@ -14,6 +14,8 @@ int RunOnlineCommand(CtlContext &context, QStringList arguments);
 int RunReportCommand(CtlContext &context, QStringList arguments);
 int RunGpsCommand(CtlContext &context, QStringList arguments);
 int RunSpectrumCommand(CtlContext &context, QStringList arguments);
+int RunNuclidesCommand(CtlContext &context, QStringList arguments);
+int RunNuclidesCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
@@ -35,6 +37,11 @@ inline constexpr CtlCommand kCommands[] = {
      "[--log] "
      "[--do STEPS] | save FILE OUT [--title TEXT] | delete FILE",
      RunSpectrumCommand},
+    {"nuclides",
+     "nuclides list [--library NAME] [--file F] | validate [--file F] | add LIBRARY NAME TYPE HALFLIFE "
+     "E:I... "
+     "[--replace] | remove LIBRARY NAME",
+     RunNuclidesCommand},
 };
 
 } // namespace kr3950::cli

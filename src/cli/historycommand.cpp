@@ -4,9 +4,10 @@
 #include "app/stringtable.h"
 #include "cli/passwordprompt.h"
 #include "history/historydocument.h"
+#include "history/historyrowwriter.h"
 #include "maintenance/passwordrules.h"
 
-#include <QTime>
+#include <QIODevice>
 
 #include <optional>
 
@@ -53,25 +54,6 @@ std::optional<bool> sievertUnitsFor(CtlContext &context, const std::optional<QSt
     return std::nullopt;
 }
 
-const char *colourName(TextColour colour) {
-    switch (colour) {
-    case TextColour::Red:
-        return "red";
-    case TextColour::Navy:
-        return "navy";
-    case TextColour::Green:
-        return "green";
-    case TextColour::Default:
-        break;
-    }
-    return "default";
-}
-
-QString timeText(const KR3950DateTime &time) {
-    const QTime timeOfDay(time.hour, time.minute, time.second);
-    return timeOfDay.isValid() ? timeOfDay.toString(QStringLiteral("HH:mm:ss")) : QString();
-}
-
 int runDays(CtlContext &context, CHistoryDocument &document) {
     document.ScanDayFiles();
     for (const DayFileEntry &day : document.dayList()) {
@@ -87,21 +69,6 @@ struct ShowOptions {
     bool colour = false;
     bool attachments = false;
 };
-
-void printRow(CtlContext &context, const HistoryTableRow &row, const HistoryRecord &record,
-              const ShowOptions &options) {
-    context.out << timeText(row.time) << '\t' << row.eventText << '\t' << row.valueText;
-    if (options.gps)
-        context.out << '\t' << row.longitudeText << '\t' << row.latitudeText;
-    context.out << '\t' << row.markText;
-    if (options.colour)
-        context.out << '\t' << colourName(row.colour);
-    if (options.attachments) {
-        for (AttachmentSlot slot : {AttachmentSlot::Spectrum, AttachmentSlot::Sound, AttachmentSlot::Image})
-            context.out << '\t' << record.attachmentPath(slot);
-    }
-    context.out << '\n';
-}
 
 int runShow(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
     ShowOptions options;
@@ -131,8 +98,24 @@ int runShow(CtlContext &context, CHistoryDocument &document, QStringList argumen
         return kExitError;
     }
     document.SetFilter(options.filter);
-    for (const HistoryTableRow &row : document.TableRows())
-        printRow(context, row, document.records()[row.recordIndex], options);
+    HistoryRowOptions rows;
+    rows.filter = options.filter;
+    rows.sievertUnits = context.config.sievertUnits;
+    rows.withCoordinates = options.gps;
+    rows.colourName = options.colour;
+    rows.attachmentPaths = options.attachments;
+    const CHistoryRowWriter writer(rows);
+    // The rows go out as the writer's bytes, behind whatever the stream holds.
+    context.out.flush();
+    QIODevice *device = context.out.device();
+    writer.WriteDay(document.records(), [&](std::string_view block) {
+        if (device == nullptr) {
+            context.out << QString::fromUtf8(block.data(), static_cast<qsizetype>(block.size()));
+            return true;
+        }
+        return device->write(block.data(), static_cast<qint64>(block.size())) ==
+               static_cast<qint64>(block.size());
+    });
     return kExitOk;
 }
 

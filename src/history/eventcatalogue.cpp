@@ -7,25 +7,10 @@ namespace kr3950 {
 
 namespace {
 
-// The rows an event gives and which value each row shows.
-enum class RowKind {
-    DoseRate,        // one row, the dose rate, left out when absent
-    NeutronRate,     // one row, the neutron rate, left out when absent
-    Error,           // one row, the error text
-    Plain,           // one row, no value
-    GammaAlarm,      // dose rate, then count rate with the CPS bit
-    GammaBackground, // dose rate, count rate with the CPS bit, neutron rate (its own text)
-};
+using RowKind = EventRowKind;
+using CatalogueEntry = EventCatalogueEntry;
 
-struct CatalogueEntry {
-    char16_t code;
-    int classBit;
-    int textId;
-    RowKind rows;
-    TextColour colour;
-};
-
-constexpr int kNeutronBackgroundText = 131;
+constexpr int kNeutronBackgroundText = CEventCatalogue::kNeutronBackgroundText;
 
 constexpr CatalogueEntry kCatalogue[] = {
     {u'A', kFilterAlarm, 198, RowKind::DoseRate, TextColour::Red},
@@ -45,15 +30,9 @@ constexpr CatalogueEntry kCatalogue[] = {
     {u'X', kFilterSystem, 123, RowKind::Plain, TextColour::Default},
 };
 
-// The row of a code the program does not know; the instrument's own marker texts.
-constexpr const char *kUnknownCodeText = "!!!!!No Code Processing!!!!!";
-constexpr const char *kUnknownCodeValue = "!!!!!";
-
-struct ErrorCode {
-    const char *text;
-    int messageId;
-};
-constexpr ErrorCode kErrorCodes[] = {{"01", 203}, {"02", 204}, {"03", 205}, {"04", 206}};
+constexpr const char *kUnknownCodeText = CEventCatalogue::kUnknownCodeText;
+constexpr const char *kUnknownCodeValue = CEventCatalogue::kUnknownCodeValue;
+constexpr auto &kErrorCodes = CEventCatalogue::kErrorCodes;
 
 const CatalogueEntry *entryOf(char16_t code) {
     for (const CatalogueEntry &entry : kCatalogue) {
@@ -79,6 +58,10 @@ void addNeutronRow(std::vector<EventRow> &rows, const QString &text, const Histo
 }
 
 } // namespace
+
+const EventCatalogueEntry *CEventCatalogue::EntryOfCode(char16_t code) {
+    return entryOf(code);
+}
 
 int CEventCatalogue::ClassOfCode(char16_t code) {
     const CatalogueEntry *entry = entryOf(code);
@@ -106,7 +89,7 @@ std::optional<unsigned> CEventCatalogue::RgbOfColour(TextColour colour) {
 
 QString CEventCatalogue::ErrorText(const QString &infoText) {
     QString text;
-    for (const ErrorCode &error : kErrorCodes) {
+    for (const EventErrorCode &error : kErrorCodes) {
         if (infoText.contains(QLatin1String(error.text)))
             text = Text(error.messageId);
     }

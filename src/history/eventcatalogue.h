@@ -22,6 +22,31 @@ inline constexpr int kFilterMask = kFilterCpsValues | kFilterAlarm | kFilterBack
 
 enum class TextColour { Default, Red, Navy, Green };
 
+// The rows an event gives and which value each row shows.
+enum class EventRowKind {
+    DoseRate,        // one row, the dose rate, left out when absent
+    NeutronRate,     // one row, the neutron rate, left out when absent
+    Error,           // one row, the error text
+    Plain,           // one row, no value
+    GammaAlarm,      // dose rate, then count rate with the CPS bit
+    GammaBackground, // dose rate, count rate with the CPS bit, neutron rate (its own text)
+};
+
+// What the catalogue knows of one code.
+struct EventCatalogueEntry {
+    char16_t code;
+    int classBit;
+    int textId; // the event text
+    EventRowKind rows;
+    TextColour colour;
+};
+
+// An error code of an error event's info text and the message it stands for.
+struct EventErrorCode {
+    const char *text;
+    int messageId;
+};
+
 // One table row of an event: its event text and its value text.
 struct EventRow {
     QString eventText;
@@ -32,6 +57,15 @@ struct EventRow {
 // case-sensitive; a code not in the catalogue is always shown with a marker text.
 class CEventCatalogue {
 public:
+    // The event text of the neutron row of a gamma background event.
+    static constexpr int kNeutronBackgroundText = 131;
+    // The row of a code the program does not know; the instrument's own marker texts.
+    static constexpr const char *kUnknownCodeText = "!!!!!No Code Processing!!!!!";
+    static constexpr const char *kUnknownCodeValue = "!!!!!";
+    static constexpr EventErrorCode kErrorCodes[] = {{"01", 203}, {"02", 204}, {"03", 205}, {"04", 206}};
+
+    // The catalogue's entry of a code; nullptr for a code outside it.
+    static const EventCatalogueEntry *EntryOfCode(char16_t code);
     // The rows of a record under the filter; empty when the record's class bit is clear. A rate
     // of -1 (empty field) leaves its row out; an overload shows as "OL".
     static std::vector<EventRow> RowsOfRecord(const HistoryRecord &record, int filter, bool sievertUnits);

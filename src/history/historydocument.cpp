@@ -32,9 +32,8 @@ void CHistoryDocument::ScanDayFiles() {
 }
 
 bool CHistoryDocument::LoadDayFile(const QString &path) {
-    std::optional<std::vector<HistoryRecord>> loaded =
-        CHistoryParser::LoadDayFile(path, config_.instrumentRoot);
-    records_ = loaded ? std::move(*loaded) : std::vector<HistoryRecord>();
+    std::optional<HistoryDay> loaded = CHistoryParser::ReadDayFile(path, config_.instrumentRoot);
+    records_ = loaded ? std::move(*loaded) : HistoryDay();
     Q_EMIT updateAllViews(kHintRecords);
     return loaded.has_value();
 }

@@ -33,7 +33,7 @@ public:
     CHistoryDocument(AppConfig &config, const KR3950Library &library, QObject *parent = nullptr);
 
     const std::vector<DayFileEntry> &dayList() const { return dayList_; }
-    const std::vector<HistoryRecord> &records() const { return records_; }
+    const HistoryDay &records() const { return records_; }
     int filter() const { return filter_; }
     const AppConfig &config() const { return config_; }
     const KR3950Library &library() const { return library_; }
@@ -86,7 +86,7 @@ private:
     AppConfig &config_;
     const KR3950Library &library_;
     std::vector<DayFileEntry> dayList_;
-    std::vector<HistoryRecord> records_;
+    HistoryDay records_;
     int filter_ = kStartFilter;
 };
 

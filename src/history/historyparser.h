@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/decimalformat.h"
+#include "history/historyday.h"
 #include "history/historyrecord.h"
 
 #include <QString>
@@ -31,9 +32,12 @@ public:
 
     // The records of one day file, ascending by time of day, equal times in file order. Malformed
     // lines are skipped. nullopt when the file is missing, is no regular file, or cannot be read.
+    static std::optional<HistoryDay> ReadDayFile(const QString &path, const QString &instrumentRoot);
+    // The records of a day file's content (the same rules as ReadDayFile).
+    static HistoryDay ParseDay(std::string_view content, const QString &instrumentRoot);
+    // ReadDayFile and ParseDay with every record in full.
     static std::optional<std::vector<HistoryRecord>> LoadDayFile(const QString &path,
                                                                  const QString &instrumentRoot);
-    // The records of a day file's content (the same rules as LoadDayFile).
     static std::vector<HistoryRecord> ParseDayLog(std::string_view content, const QString &instrumentRoot);
     // One line (line end removed or not); nullopt when the line is malformed. Attachment names
     // whose files are not under instrumentRoot are cleared.

@@ -12,13 +12,12 @@ bool present(double value) {
     return value != kAbsentValue;
 }
 
-bool countRowShown(const HistoryRecord &record, int filter) {
+// A full record or a day's entry: both carry the code and the three rates.
+template <typename Record> bool countRowShown(const Record &record, int filter) {
     return (filter & kFilterCpsValues) != 0 && record.countRate != static_cast<int>(kAbsentValue);
 }
 
-} // namespace
-
-int RowCountOfRecord(const HistoryRecord &record, int filter) {
+template <typename Record> int rowCount(const Record &record, int filter) {
     const int classBit = CEventCatalogue::ClassOfCode(record.code);
     if (classBit == 0)
         return 1; // a code outside the catalogue is always shown
@@ -40,6 +39,36 @@ int RowCountOfRecord(const HistoryRecord &record, int filter) {
     }
 }
 
+HistoryTableRow rowOfRecord(const HistoryRecord &record, std::size_t index, std::uint8_t part, int filter,
+                            bool sievertUnits, bool withCoordinates) {
+    HistoryTableRow row;
+    const std::vector<EventRow> eventRows = CEventCatalogue::RowsOfRecord(record, filter, sievertUnits);
+    if (part >= eventRows.size())
+        return row;
+    row.recordIndex = index;
+    row.time = record.time;
+    row.colour = CEventCatalogue::TextColourOfCode(record.code);
+    row.eventText = eventRows[part].eventText;
+    row.valueText = eventRows[part].valueText;
+    if (record.hasAttachment())
+        row.markText = QLatin1String(kAttachmentMark);
+    if (withCoordinates) {
+        row.longitudeText = CDecimalFormat::FormatLongitude(record.longitude);
+        row.latitudeText = CDecimalFormat::FormatLatitude(record.latitude);
+    }
+    return row;
+}
+
+} // namespace
+
+int RowCountOfRecord(const HistoryRecord &record, int filter) {
+    return rowCount(record, filter);
+}
+
+int RowCountOfEntry(const HistoryEntry &entry, int filter) {
+    return rowCount(entry, filter);
+}
+
 std::vector<HistoryRowRef> BuildHistoryRowIndex(const std::vector<HistoryRecord> &records, int filter) {
     std::vector<HistoryRowRef> rows;
     rows.reserve(records.size());
@@ -51,27 +80,24 @@ std::vector<HistoryRowRef> BuildHistoryRowIndex(const std::vector<HistoryRecord>
     return rows;
 }
 
+std::vector<HistoryRowRef> BuildHistoryRowIndex(const HistoryDay &day, int filter) {
+    std::vector<HistoryRowRef> rows;
+    rows.reserve(day.size());
+    const std::vector<HistoryEntry> &entries = day.entries();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const int count = RowCountOfEntry(entries[index], filter);
+        for (int part = 0; part < count; ++part)
+            rows.push_back({static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(part)});
+    }
+    return rows;
+}
+
 HistoryTableRow HistoryRowAt(const std::vector<HistoryRecord> &records, HistoryRowRef ref, int filter,
                              bool sievertUnits, bool withCoordinates) {
-    HistoryTableRow row;
     if (ref.recordIndex >= records.size())
-        return row;
-    const HistoryRecord &record = records[ref.recordIndex];
-    const std::vector<EventRow> eventRows = CEventCatalogue::RowsOfRecord(record, filter, sievertUnits);
-    if (ref.part >= eventRows.size())
-        return row;
-    row.recordIndex = ref.recordIndex;
-    row.time = record.time;
-    row.colour = CEventCatalogue::TextColourOfCode(record.code);
-    row.eventText = eventRows[ref.part].eventText;
-    row.valueText = eventRows[ref.part].valueText;
-    if (record.hasAttachment())
-        row.markText = QLatin1String(kAttachmentMark);
-    if (withCoordinates) {
-        row.longitudeText = CDecimalFormat::FormatLongitude(record.longitude);
-        row.latitudeText = CDecimalFormat::FormatLatitude(record.latitude);
-    }
-    return row;
+        return {};
+    return rowOfRecord(records[ref.recordIndex], ref.recordIndex, ref.part, filter, sievertUnits,
+                       withCoordinates);
 }
 
 } // namespace kr3950

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/historyday.h"
 #include "history/historytablerows.h"
 
 #include <cstdint>
@@ -18,9 +19,11 @@ struct HistoryRowRef {
 // How many rows CEventCatalogue::RowsOfRecord gives for the record under the filter, without
 // formatting any of them.
 int RowCountOfRecord(const HistoryRecord &record, int filter);
+int RowCountOfEntry(const HistoryEntry &entry, int filter);
 
 // The rows of a day in table order: the same rows BuildHistoryTableRows gives, as references.
 std::vector<HistoryRowRef> BuildHistoryRowIndex(const std::vector<HistoryRecord> &records, int filter);
+std::vector<HistoryRowRef> BuildHistoryRowIndex(const HistoryDay &day, int filter);
 
 // The texts of one referenced row, equal to the matching row of BuildHistoryTableRows.
 HistoryTableRow HistoryRowAt(const std::vector<HistoryRecord> &records, HistoryRowRef ref, int filter,

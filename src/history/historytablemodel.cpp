@@ -19,6 +19,7 @@ void CHistoryTableModel::BuildColumns() {
     withCoordinates_ = document_.config().showGpsInfo == 1;
     columns_ = HistoryColumns(withCoordinates_);
     rows_.clear();
+    writer_.reset();
     cachedRow_ = -1;
     endResetModel();
 }
@@ -26,6 +27,7 @@ void CHistoryTableModel::BuildColumns() {
 void CHistoryTableModel::FillRows() {
     beginResetModel();
     rows_ = BuildHistoryRowIndex(document_.records(), document_.filter());
+    writer_.reset(); // the texts of the current language
     cachedRow_ = -1;
     endResetModel();
 }
@@ -44,42 +46,49 @@ int CHistoryTableModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
-const HistoryTableRow &CHistoryTableModel::rowTexts(int row) const {
-    if (row != cachedRow_) {
-        cachedTexts_ = HistoryRowAt(document_.records(), rows_[static_cast<std::size_t>(row)],
-                                    document_.filter(), document_.config().sievertUnits, withCoordinates_);
-        cachedRow_ = row;
+const CHistoryRowWriter &CHistoryTableModel::writer() const {
+    HistoryRowOptions options;
+    options.filter = document_.filter();
+    options.sievertUnits = document_.config().sievertUnits;
+    options.withCoordinates = withCoordinates_;
+    options.time = HistoryTimeStyle::UserFormat;
+    const bool same = writer_ && writer_->options().filter == options.filter &&
+                      writer_->options().sievertUnits == options.sievertUnits &&
+                      writer_->options().withCoordinates == options.withCoordinates;
+    if (!same) {
+        writer_.emplace(options);
+        cachedRow_ = -1;
     }
-    return cachedTexts_;
+    return *writer_;
 }
 
-QString CHistoryTableModel::cellText(int row, HistoryColumn column) const {
-    const HistoryTableRow &texts = rowTexts(row);
-    switch (column) {
-    case HistoryColumn::Time:
-        return CDecimalFormat::FormatTimeOfDay(texts.time);
-    case HistoryColumn::Event:
-        return texts.eventText;
-    case HistoryColumn::Value:
-        return texts.valueText;
-    case HistoryColumn::Longitude:
-        return texts.longitudeText;
-    case HistoryColumn::Latitude:
-        return texts.latitudeText;
-    case HistoryColumn::Mark:
-        return texts.markText;
+QString CHistoryTableModel::cellText(int row, int column) const {
+    const CHistoryRowWriter &rowWriter = writer();
+    if (row != cachedRow_) {
+        // The cells come in the order of the columns.
+        const HistoryRowRef ref = rows_[static_cast<std::size_t>(row)];
+        std::string text;
+        std::vector<std::size_t> cellEnds;
+        rowWriter.AppendRow(text, document_.records(), ref.recordIndex, ref.part, &cellEnds);
+        cachedCells_.clear();
+        std::size_t start = 0;
+        for (const std::size_t end : cellEnds) {
+            cachedCells_.append(QString::fromUtf8(text.data() + start, static_cast<qsizetype>(end - start)));
+            start = end + 1;
+        }
+        cachedRow_ = row;
     }
-    return {};
+    return cachedCells_.value(column);
 }
 
 QVariant CHistoryTableModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return {};
     const HistoryRowRef ref = rows_[static_cast<std::size_t>(index.row())];
-    const HistoryRecord &record = document_.records()[ref.recordIndex];
+    const HistoryEntry &record = document_.records().entry(ref.recordIndex);
     switch (role) {
     case Qt::DisplayRole:
-        return cellText(index.row(), columns_[static_cast<std::size_t>(index.column())]);
+        return cellText(index.row(), index.column());
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:

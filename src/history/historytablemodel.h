@@ -2,9 +2,13 @@
 
 #include "history/historycolumns.h"
 #include "history/historyrowindex.h"
+#include "history/historyrowwriter.h"
 
 #include <QAbstractTableModel>
 
+#include <QStringList>
+
+#include <optional>
 #include <vector>
 
 namespace kr3950 {
@@ -42,16 +46,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    QString cellText(int row, HistoryColumn column) const;
-    const HistoryTableRow &rowTexts(int row) const;
+    QString cellText(int row, int column) const;
+    const CHistoryRowWriter &writer() const;
 
     const CKR3950Doc &document_;
     bool withCoordinates_ = false;
     std::vector<HistoryColumn> columns_;
     std::vector<HistoryRowRef> rows_;
-    // The texts of the row drawn last: a row's cells are asked for one after the other.
+    // The writer of the rows for the current filter, units and columns (made again when they
+    // change), and the cells of the row drawn last: a row's cells are asked for one after the other.
+    mutable std::optional<CHistoryRowWriter> writer_;
     mutable int cachedRow_ = -1;
-    mutable HistoryTableRow cachedTexts_;
+    mutable QStringList cachedCells_;
 };
 
 } // namespace kr3950

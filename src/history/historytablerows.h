@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/eventcatalogue.h"
+#include "history/historyday.h"
 #include "history/historyrecord.h"
 
 #include <QString>
@@ -25,5 +26,7 @@ struct HistoryTableRow {
 // catalogue rows under the filter; the coordinate texts only when they are shown.
 std::vector<HistoryTableRow> BuildHistoryTableRows(const std::vector<HistoryRecord> &records, int filter,
                                                    bool sievertUnits, bool withCoordinates);
+std::vector<HistoryTableRow> BuildHistoryTableRows(const HistoryDay &day, int filter, bool sievertUnits,
+                                                   bool withCoordinates);
 
 } // namespace kr3950

@@ -4,6 +4,8 @@
 #include "history/historyfilterdialog.h"
 #include "history/numberedmessage.h"
 #include "history/settingsstartup.h"
+#include "maintenance/libraryeditorrun.h"
+#include "maintenance/modalprocesswait.h"
 #include "maintenance/passworddialog.h"
 #include "reporting/reportinglibraries.h"
 #include "reporting/zenetthread.h"
@@ -20,6 +22,8 @@ constexpr int kSettingsNotWritten = 157;
 constexpr int kDeleteHistoryQuestion = 161;
 constexpr int kDeleteSpectraQuestion = 162;
 constexpr int kHistoryNotRemoved = 179;
+constexpr int kEditorNotStarted = 217;
+constexpr int kLibraryNotSaved = 218;
 
 } // namespace
 
@@ -120,9 +124,21 @@ void CKR3950Doc::OnClearHistory(QWidget *dialogParent) {
         ShowNumberedMessage(dialogParent, kHistoryNotRemoved, MessageKind::Error);
 }
 
-// The nuclides library editor is started by the maintenance commands of a later version.
+// The editor runs as a program of its own; the program's windows stay painted but take no input
+// until it has ended.
 void CKR3950Doc::OnEditNuclidesLibrary(QWidget *dialogParent) {
-    ShowNotAvailableYet(dialogParent);
+    switch (RunLibraryEditor(appConfig_, library_, ModalProcessWait::Wait)) {
+    case LibraryEditResult::EditorNotStarted:
+        ShowNumberedMessage(dialogParent, kEditorNotStarted, MessageKind::Error);
+        break;
+    case LibraryEditResult::LibraryNotSaved:
+        ShowNumberedMessage(dialogParent, kLibraryNotSaved, MessageKind::Error);
+        break;
+    case LibraryEditResult::NoTempFile:
+    case LibraryEditResult::LibraryKept:
+    case LibraryEditResult::LibraryReplaced:
+        break;
+    }
 }
 
 } // namespace kr3950
