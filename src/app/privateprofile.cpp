@@ -133,12 +133,13 @@ void PrivateProfile::WriteString(const QString &section, const QString &key, con
 }
 
 bool PrivateProfile::Save(const QString &path) const {
-    const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    // Set on the temporary file, before a byte is written: the new file is never readable by others.
-    if (isNew && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    // The program's ini file holds the reporting password in plain text: every write leaves it
+    // readable by its owner only, also one that an earlier version left open to others. Set on the
+    // temporary file, before a byte is written.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
     file.write(ToText());
     return file.commit();

@@ -3,8 +3,11 @@
 #include "app/appconfig.h"
 #include "history/kr2840mainframe.h"
 #include "history/kr3950doc.h"
+#include "instrument/kr3950library.h"
+#include "maintenance/programset.h"
 #include "online/createonlinemeasview.h"
 #include "online/onlinemeasview.h"
+#include "reporting/reportinglibraries.h"
 #include "settings/deviceset.h"
 #include "spectrum/spectrumplotscript.h"
 #include "spectrum/spectrumplotwidget.h"
@@ -72,6 +75,20 @@ std::unique_ptr<QWidget> OpenScreenshotWindow(const QString &name, ScreenshotCon
     }
     if (name == u"spectrum")
         return OpenSpectrumWindow(context);
+    // program-settings[:ZENET]: the program settings sheet on General, or on the ZENET page.
+    if (name == u"program-settings") {
+        auto sheet = std::make_unique<CProgramSet>(context.config, KR3950Library::Instance(),
+                                                   ReportingLibraries::Instance());
+        if (context.argument.compare(u"ZENET", Qt::CaseInsensitive) == 0)
+            sheet->SetActivePage(CProgramSet::kZenetPage);
+        else if (!context.argument.isEmpty() &&
+                 context.argument.compare(u"General", Qt::CaseInsensitive) != 0) {
+            std::fprintf(stderr, "kr3950: the program settings sheet has no page \"%s\"\n",
+                         qPrintable(context.argument));
+            return nullptr;
+        }
+        return sheet;
+    }
     std::fprintf(stderr, "kr3950: no window named \"%s\" to take a picture of\n", qPrintable(name));
     return nullptr;
 }

@@ -14,7 +14,10 @@ int RunOnlineCommand(CtlContext &context, QStringList arguments);
 int RunReportCommand(CtlContext &context, QStringList arguments);
 int RunGpsCommand(CtlContext &context, QStringList arguments);
 int RunSpectrumCommand(CtlContext &context, QStringList arguments);
-int RunNuclidesCommand(CtlContext &context, QStringList arguments);
+int RunUpdateCommand(CtlContext &context, QStringList arguments);
+int RunFirmwareCommand(CtlContext &context, QStringList arguments);
+int RunRestoreCommand(CtlContext &context, QStringList arguments);
+int RunZenetCommand(CtlContext &context, QStringList arguments);
 int RunNuclidesCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
@@ -42,6 +45,10 @@ inline constexpr CtlCommand kCommands[] = {
      "E:I... "
      "[--replace] | remove LIBRARY NAME",
      RunNuclidesCommand},
+    {"update", "update check FILE", RunUpdateCommand},
+    {"firmware", "firmware install FILE", RunFirmwareCommand},
+    {"restore", "restore", RunRestoreCommand},
+    {"zenet", "zenet test ADDRESS", RunZenetCommand},
 };
 
 } // namespace kr3950::cli

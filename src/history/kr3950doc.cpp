@@ -1,12 +1,14 @@
 #include "history/kr3950doc.h"
 
 #include "app/appconfig.h"
+#include "app/programsettings.h"
 #include "history/historyfilterdialog.h"
 #include "history/numberedmessage.h"
 #include "history/settingsstartup.h"
 #include "maintenance/libraryeditorrun.h"
 #include "maintenance/modalprocesswait.h"
 #include "maintenance/passworddialog.h"
+#include "maintenance/programset.h"
 #include "reporting/reportinglibraries.h"
 #include "reporting/zenetthread.h"
 #include "settings/deviceset.h"
@@ -86,10 +88,24 @@ void CKR3950Doc::OnFilter(QWidget *dialogParent) {
         SetFilter(dialog.flags());
 }
 
-// The program settings sheet comes with a later version; it will stop the reporting thread before
-// it opens and start a new one after it closes.
+// The reporting thread reads the network and GPS settings without a lock: it stays stopped while
+// the sheet can change them. A started updater waits for the program's end, so the main window is
+// asked to close and no thread starts again; nothing is written to the ini file then.
 void CKR3950Doc::OnProgramSettings(QWidget *dialogParent) {
-    ShowNotAvailableYet(dialogParent);
+    StopReportingThread();
+    int result = QDialog::Rejected;
+    {
+        CProgramSet sheet(appConfig_, library_, ReportingLibraries::Instance(), dialogParent);
+        result = sheet.exec();
+    }
+    if (result == CProgramSet::kUpdaterStarted) {
+        if (dialogParent != nullptr)
+            QMetaObject::invokeMethod(dialogParent->window(), &QWidget::close, Qt::QueuedConnection);
+        return;
+    }
+    if (result == QDialog::Accepted)
+        WriteProgramSettings(appConfig_, library_);
+    StartReportingThread();
 }
 
 void CKR3950Doc::OnInstrumentSettings(QWidget *dialogParent) {

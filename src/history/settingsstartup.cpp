@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "instrument/kr3950library.h"
+#include "maintenance/restoresettings.h"
 #include "settings/readinstrumentsettings.h"
 
 namespace kr3950 {
@@ -34,14 +35,9 @@ SettingsReadResult OpenInstrumentSettings(InstrumentSettings &settings, AppConfi
         return {true, {}};
     if (failedBit != AppConfig::SettingsXmlBit)
         return {false, SettingsFileNameOfBit(failedBit)};
-    if (library.RestoreInitialSettings(config.instrumentRoot) == 0)
+    // A refused ApplySettingsFile is no failure here: the files are read again either way.
+    if (!RestoreInstrumentSettings(config, library).restored)
         return {false, SettingsFileNameOfBit(AppConfig::SettingsXmlBit)};
-    for (int bit :
-         {AppConfig::SettingsXmlBit, AppConfig::GammaXmlBit, AppConfig::NeutronXmlBit, AppConfig::GmXmlBit}) {
-        const bool used = bit == AppConfig::SettingsXmlBit || (config.detectorFlags & bit) != 0;
-        if (used && library.ApplySettingsFile(config.instrumentRoot, bit) == 0)
-            break;
-    }
     return ReadSettingsFiles(settings, config, library);
 }
 

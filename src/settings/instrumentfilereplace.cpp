@@ -116,6 +116,11 @@ bool ReplaceInstrumentFile(const QString &path, const QString &tempPath, const A
     const WriteAccessPeriod period(library, config.instrumentRoot);
     if (!period.granted())
         return false;
+    return WriteInstrumentFileContent(path, content, timing);
+}
+
+bool WriteInstrumentFileContent(const QString &path, const QByteArray &content,
+                                const FileReplaceTiming &timing) {
     mode_t mode = kNewFileMode;
     if (!prepareTarget(path, mode))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <chrono>
@@ -26,6 +27,12 @@ struct FileReplaceTiming {
 // removed on every path, failures included.
 bool ReplaceInstrumentFile(const QString &path, const QString &tempPath, const AppConfig &config,
                            const KR3950Library &library, const FileReplaceTiming &timing = {});
+
+// The copy step of ReplaceInstrumentFile, inside a write period the caller holds: puts `content`
+// at `path` through a new file beside it that is flushed and renamed over the target (read-only
+// cleared first, leftover partial copies removed), with the same attempts.
+bool WriteInstrumentFileContent(const QString &path, const QByteArray &content,
+                                const FileReplaceTiming &timing = {});
 
 // A new empty file with the prefix "tmp" in the temporary folder; empty text when none could be
 // made.

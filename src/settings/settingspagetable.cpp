@@ -8,6 +8,14 @@
 #include "settings/settingsitemtable.h"
 #include "settings/timeoutspagemodel.h"
 
+#include "settings/autocalcsipagemodel.h"
+#include "settings/csipagemodel.h"
+#include "settings/dercoeffcsipagemodel.h"
+#include "settings/gmpagemodel.h"
+#include "settings/neutronpagemodel.h"
+#include "settings/technocsipagemodel.h"
+#include "settings/thresholdscsipagemodel.h"
+
 #include "app/stringtable.h"
 
 namespace kr3950 {
@@ -30,13 +38,13 @@ const std::vector<SettingsPageInfo> &SettingsPageTable() {
         {"CDevSetPower", 326, kSettingsXmlBit, kAnyModel, false, create<PowerPageModel>},
         {"CDevSetMeasure", 327, kSettingsXmlBit, kGammaXmlBit, false, create<MeasurePageModel>},
         {"CDevSetIdentify", 329, kSettingsXmlBit, kGammaXmlBit, false, create<IdentifyPageModel>},
-        {"CDevSetCsI", 328, kGammaXmlBit, kGammaXmlBit, false, nullptr},
-        {"CDevSetTechnoCsI", 342, kGammaXmlBit, kGammaXmlBit, true, nullptr},
-        {"CDevSetThresholdsCsI", 343, kGammaXmlBit, kGammaXmlBit, true, nullptr},
-        {"CDevSetDERCoeffCsI", 344, kGammaXmlBit, kGammaXmlBit, true, nullptr},
-        {"CDevSetAutoCalCsI", 346, kGammaXmlBit, kGammaXmlBit, true, nullptr},
-        {"CDevSetGM", 347, kGmXmlBit, kGmXmlBit, true, nullptr},
-        {"CDevSetNeutron", 348, kNeutronXmlBit, kNeutronXmlBit, false, nullptr},
+        {"CDevSetCsI", 328, kGammaXmlBit, kGammaXmlBit, false, create<CsIPageModel>},
+        {"CDevSetTechnoCsI", 342, kGammaXmlBit, kGammaXmlBit, true, create<TechnoCsIPageModel>},
+        {"CDevSetThresholdsCsI", 343, kGammaXmlBit, kGammaXmlBit, true, create<ThresholdsCsIPageModel>},
+        {"CDevSetDERCoeffCsI", 344, kGammaXmlBit, kGammaXmlBit, true, create<DERCoeffCsIPageModel>},
+        {"CDevSetAutoCalCsI", 346, kGammaXmlBit, kGammaXmlBit, true, create<AutoCalCsIPageModel>},
+        {"CDevSetGM", 347, kGmXmlBit, kGmXmlBit, true, create<GMPageModel>},
+        {"CDevSetNeutron", 348, kNeutronXmlBit, kNeutronXmlBit, false, create<NeutronPageModel>},
     };
     return table;
 }

@@ -7,6 +7,14 @@
 #include "settings/devsetpower.h"
 #include "settings/devsettimeouts.h"
 
+#include "settings/devsetautocalcsi.h"
+#include "settings/devsetcsi.h"
+#include "settings/devsetdercoeffcsi.h"
+#include "settings/devsetgm.h"
+#include "settings/devsetneutron.h"
+#include "settings/devsettechnocsi.h"
+#include "settings/devsetthresholdscsi.h"
+
 namespace kr3950 {
 
 namespace {
@@ -21,9 +29,19 @@ struct PageWidget {
 };
 
 constexpr PageWidget kPageWidgets[] = {
-    {"CDevSetTimeouts", create<CDevSetTimeouts>}, {"CDevSetHistory", create<CDevSetHistory>},
-    {"CDevSetGeneral", create<CDevSetGeneral>},   {"CDevSetPower", create<CDevSetPower>},
-    {"CDevSetMeasure", create<CDevSetMeasure>},   {"CDevSetIdentify", create<CDevSetIdentify>},
+    {"CDevSetGeneral", create<CDevSetGeneral>},
+    {"CDevSetTimeouts", create<CDevSetTimeouts>},
+    {"CDevSetHistory", create<CDevSetHistory>},
+    {"CDevSetPower", create<CDevSetPower>},
+    {"CDevSetMeasure", create<CDevSetMeasure>},
+    {"CDevSetIdentify", create<CDevSetIdentify>},
+    {"CDevSetCsI", create<CDevSetCsI>},
+    {"CDevSetTechnoCsI", create<CDevSetTechnoCsI>},
+    {"CDevSetThresholdsCsI", create<CDevSetThresholdsCsI>},
+    {"CDevSetDERCoeffCsI", create<CDevSetDERCoeffCsI>},
+    {"CDevSetAutoCalCsI", create<CDevSetAutoCalCsI>},
+    {"CDevSetGM", create<CDevSetGM>},
+    {"CDevSetNeutron", create<CDevSetNeutron>},
 };
 
 } // namespace

@@ -153,7 +153,7 @@ TEST(ProgramSettings, WritesTheThirteenKeysInTableOrder) {
 }
 
 // The file holds the reporting password in plain text: only its owner may read it.
-TEST(ProgramSettings, TheIniFileIsCreatedForItsOwnerOnly) {
+TEST(ProgramSettings, TheIniFileIsWrittenForItsOwnerOnly) {
     TempInstrument instrument;
     TempProgramFolder program;
     KR3950Library library;
@@ -169,10 +169,10 @@ TEST(ProgramSettings, TheIniFileIsCreatedForItsOwnerOnly) {
     ASSERT_EQ(::stat(QFile::encodeName(program.iniPath()).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0600u);
 
-    // A mode the owner chose for an existing file stays.
-    ASSERT_EQ(::chmod(QFile::encodeName(program.iniPath()).constData(), 0640), 0);
+    // A file that others can read (left by an earlier version) is closed to them at the next write.
+    ASSERT_EQ(::chmod(QFile::encodeName(program.iniPath()).constData(), 0644), 0);
     ASSERT_TRUE(WriteProgramSettings(config, library));
     ASSERT_EQ(::stat(QFile::encodeName(program.iniPath()).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
     ::umask(oldMask);
 }

@@ -118,10 +118,15 @@ TEST_F(SettingsCtlTest, RefusedWriteGivesMessage157) {
 TEST_F(SettingsCtlTest, PagesListsThePagesOfTheSheet) {
     const RunResult result = run({"--techno", "settings", "pages"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_EQ(result.lines.mid(0, 6),
+    EXPECT_EQ(result.lines,
               (QStringList{"CDevSetGeneral\tGeneral\t1", "CDevSetTimeouts\tTimeouts\t1",
                            "CDevSetHistory\tHistory\t1", "CDevSetPower\tPower\t1",
-                           "CDevSetMeasure\tMeasurement\t1", "CDevSetIdentify\tIdentify\t1"}));
+                           "CDevSetMeasure\tMeasurement\t1", "CDevSetIdentify\tIdentify\t1",
+                           "CDevSetCsI\tDetector CsI\t2", "CDevSetTechnoCsI\tDetector CsI Techno\t2",
+                           "CDevSetThresholdsCsI\tDetector CsI Thresholds\t2",
+                           "CDevSetDERCoeffCsI\tDetector CsI DER Coefficients\t2",
+                           "CDevSetAutoCalCsI\tDetector CsI Autocalibration\t2",
+                           "CDevSetNeutron\tDetector Neutron\t4"}));
     EXPECT_TRUE(instrument.LogLines().filter("WriteAccess").isEmpty());
 }
 

@@ -129,12 +129,11 @@ TEST_F(SettingsSheetTest, SheetShowsThePagesAndOpensOnTheFirst) {
         EXPECT_EQ(sheet->windowTitle(), "Instrument Settings");
         auto *tree = find<QTreeWidget>(sheet, "pageTree");
         EXPECT_EQ(tree->width(), 100);
-        ASSERT_GE(tree->topLevelItemCount(), 6);
         QStringList captions;
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
             captions << tree->topLevelItem(i)->text(0);
-        EXPECT_EQ(captions,
-                  (QStringList{"General", "Timeouts", "History", "Power", "Measurement", "Identify"}));
+        EXPECT_EQ(captions, (QStringList{"General", "Timeouts", "History", "Power", "Measurement", "Identify",
+                                         "Detector CsI", "Detector Neutron"}));
         EXPECT_EQ(sheet->page(kTimeoutsPage), nullptr) << "created on first show";
         QWidget *general = sheet->page(kGeneralPage);
         ASSERT_NE(general, nullptr);

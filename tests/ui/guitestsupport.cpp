@@ -48,6 +48,13 @@ ModalDriver &ModalDriver::Then(Action action) {
 
 void ModalDriver::Poll() {
     QWidget *modal = QApplication::activeModalWidget();
+    // A modal widget counts once it is still the active one at the next poll: between two message
+    // boxes of one command the dialog under them is active for a moment only (the first box's
+    // loop ends after this timer ran), and must not take the action meant for the second box.
+    if (modal != candidate_) {
+        candidate_ = modal;
+        return;
+    }
     // A dialog that becomes active again after a message box over it closed counts as shown again.
     if (modal == nullptr || modal == lastSeen_)
         return;

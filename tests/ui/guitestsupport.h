@@ -57,6 +57,7 @@ private:
     void Poll();
 
     QTimer *timer_ = nullptr;
+    QPointer<QWidget> candidate_;
     QPointer<QWidget> lastSeen_;
     std::deque<Action> actions_;
     QStringList seen_;

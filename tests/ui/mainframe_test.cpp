@@ -601,7 +601,7 @@ TEST_F(MainWindowTest, MenusAndToolbarShareTheCommands) {
     for (int id : {32783, 32785, 32780, 32772, 32778, 32782, 32809, 32788, 32787, 57664})
         EXPECT_FALSE(frame().action(id)->icon().isNull()) << id;
     // Commands whose windows come later say so.
-    for (int id : {32783, 32785, 32780}) {
+    for (int id : {32783, 32785}) {
         ModalDriver modals;
         modals.Then(ModalDriver::Press(QMessageBox::Ok));
         frame().action(id)->trigger();
