@@ -89,6 +89,9 @@ bool applyEdit(ParamControlModel &control, const QString &text) {
             return false;
         static_cast<SpinParamModel &>(control).Step(text == QLatin1String("up") ? 1 : -1);
         return true;
+    case ParamControlModel::Kind::StaticText:
+    case ParamControlModel::Kind::Progress:
+        return false;
     }
     return false;
 }

@@ -116,10 +116,15 @@ void CKR3950Doc::OnInstrumentSettings(QWidget *dialogParent) {
         ShowNumberedMessage(dialogParent, kSettingsNotRead, MessageKind::Error, {read.failedFileName});
         return;
     }
+    const bool sievertUnits = appConfig_.sievertUnits;
     CDeviceSet sheet(*settings_, appConfig_, dialogParent);
     const bool accepted = sheet.exec() == QDialog::Accepted;
     if (!CloseInstrumentSettingsSheet(accepted, *settings_, appConfig_, library_))
         ShowNumberedMessage(dialogParent, kSettingsNotWritten, MessageKind::Error);
+    // The Measurement page switches the dose-rate unit at once; the table follows it after OK
+    // (after Cancel the files read again bring the old unit back).
+    if (appConfig_.sievertUnits != sievertUnits)
+        Q_EMIT updateAllViews(kHintFilter);
 }
 
 void CKR3950Doc::OnClearHistory(QWidget *dialogParent) {

@@ -18,7 +18,7 @@ struct InvalidParameterError {
 // the edit fields, the control itself from lists and check boxes).
 class ParamControlModel {
 public:
-    enum class Kind { IntField, DoubleField, TextField, List, CheckBox, Spin };
+    enum class Kind { IntField, DoubleField, TextField, List, CheckBox, Spin, StaticText, Progress };
 
     ParamControlModel(int id, Kind kind) : id_(id), kind_(kind) {}
     virtual ~ParamControlModel() = default;
@@ -34,7 +34,7 @@ public:
     void SetEnabled(bool enabled);
 
     // The control's state as one text: a field's text, a list's current entry (empty when none), a
-    // box's 1 or 0, a spin's position.
+    // box's 1 or 0, a spin's or a progress bar's position, a static text's text.
     virtual QString StateText() const = 0;
 
     std::function<void()> viewChanged;

@@ -10,9 +10,13 @@
 #include "settings/intparammodel.h"
 #include "settings/paramcheckbox.h"
 #include "settings/paramkeys.h"
+#include "settings/paramprogress.h"
 #include "settings/paramspin.h"
+#include "settings/paramstatictext.h"
+#include "settings/progressparammodel.h"
 #include "settings/settingspagemodel.h"
 #include "settings/spinparammodel.h"
+#include "settings/statictextmodel.h"
 #include "settings/textparammodel.h"
 
 #include <QCoreApplication>
@@ -63,7 +67,9 @@ CSettingsPage::CSettingsPage(SettingsPageModel &model, int dialogId, const char 
         if (control->kind() == ParamControlModel::Kind::CheckBox) {
             grid->addWidget(widget, line, kLabelColumn, 1, 3);
         } else {
-            if (row.label != nullptr) {
+            if (ParamControlModel *labelControl = model_.control(row.labelId)) {
+                grid->addWidget(CreateControl(*labelControl, QString(), gridParent), line, kLabelColumn);
+            } else if (row.label != nullptr) {
                 auto *text = new QLabel(label, gridParent);
                 text->setVisible(control->visible());
                 grid->addWidget(text, line, kLabelColumn);
@@ -111,6 +117,12 @@ QWidget *CSettingsPage::CreateControl(ParamControlModel &control, const QString 
         break;
     case ParamControlModel::Kind::Spin:
         widget = new CParamSpin(static_cast<SpinParamModel &>(control), parent);
+        break;
+    case ParamControlModel::Kind::StaticText:
+        widget = new CParamStaticText(static_cast<StaticTextModel &>(control), parent);
+        break;
+    case ParamControlModel::Kind::Progress:
+        widget = new CParamProgress(static_cast<ProgressParamModel &>(control), parent);
         break;
     }
     widgets_[control.id()] = widget;

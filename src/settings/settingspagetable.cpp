@@ -1,6 +1,10 @@
 #include "settings/settingspagetable.h"
 
+#include "settings/generalpagemodel.h"
 #include "settings/historypagemodel.h"
+#include "settings/identifypagemodel.h"
+#include "settings/measurepagemodel.h"
+#include "settings/powerpagemodel.h"
 #include "settings/settingsitemtable.h"
 #include "settings/timeoutspagemodel.h"
 
@@ -28,12 +32,12 @@ constexpr int kAnyModel = 0;
 
 const std::vector<SettingsPageInfo> &SettingsPageTable() {
     static const std::vector<SettingsPageInfo> table = {
-        {"CDevSetGeneral", 323, kSettingsXmlBit, kAnyModel, false, nullptr},
+        {"CDevSetGeneral", 323, kSettingsXmlBit, kAnyModel, false, create<GeneralPageModel>},
         {"CDevSetTimeouts", 324, kSettingsXmlBit, kAnyModel, false, create<TimeoutsPageModel>},
         {"CDevSetHistory", 325, kSettingsXmlBit, kAnyModel, false, create<HistoryPageModel>},
-        {"CDevSetPower", 326, kSettingsXmlBit, kAnyModel, false, nullptr},
-        {"CDevSetMeasure", 327, kSettingsXmlBit, kGammaXmlBit, false, nullptr},
-        {"CDevSetIdentify", 329, kSettingsXmlBit, kGammaXmlBit, false, nullptr},
+        {"CDevSetPower", 326, kSettingsXmlBit, kAnyModel, false, create<PowerPageModel>},
+        {"CDevSetMeasure", 327, kSettingsXmlBit, kGammaXmlBit, false, create<MeasurePageModel>},
+        {"CDevSetIdentify", 329, kSettingsXmlBit, kGammaXmlBit, false, create<IdentifyPageModel>},
         {"CDevSetCsI", 328, kGammaXmlBit, kGammaXmlBit, false, create<CsIPageModel>},
         {"CDevSetTechnoCsI", 342, kGammaXmlBit, kGammaXmlBit, true, create<TechnoCsIPageModel>},
         {"CDevSetThresholdsCsI", 343, kGammaXmlBit, kGammaXmlBit, true, create<ThresholdsCsIPageModel>},

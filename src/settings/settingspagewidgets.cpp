@@ -1,6 +1,10 @@
 #include "settings/settingspagewidgets.h"
 
+#include "settings/devsetgeneral.h"
 #include "settings/devsethistory.h"
+#include "settings/devsetidentify.h"
+#include "settings/devsetmeasure.h"
+#include "settings/devsetpower.h"
 #include "settings/devsettimeouts.h"
 
 #include "settings/devsetautocalcsi.h"
@@ -25,8 +29,12 @@ struct PageWidget {
 };
 
 constexpr PageWidget kPageWidgets[] = {
+    {"CDevSetGeneral", create<CDevSetGeneral>},
     {"CDevSetTimeouts", create<CDevSetTimeouts>},
     {"CDevSetHistory", create<CDevSetHistory>},
+    {"CDevSetPower", create<CDevSetPower>},
+    {"CDevSetMeasure", create<CDevSetMeasure>},
+    {"CDevSetIdentify", create<CDevSetIdentify>},
     {"CDevSetCsI", create<CDevSetCsI>},
     {"CDevSetTechnoCsI", create<CDevSetTechnoCsI>},
     {"CDevSetThresholdsCsI", create<CDevSetThresholdsCsI>},

@@ -119,7 +119,9 @@ TEST_F(SettingsCtlTest, PagesListsThePagesOfTheSheet) {
     const RunResult result = run({"--techno", "settings", "pages"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_EQ(result.lines,
-              (QStringList{"CDevSetTimeouts\tTimeouts\t1", "CDevSetHistory\tHistory\t1",
+              (QStringList{"CDevSetGeneral\tGeneral\t1", "CDevSetTimeouts\tTimeouts\t1",
+                           "CDevSetHistory\tHistory\t1", "CDevSetPower\tPower\t1",
+                           "CDevSetMeasure\tMeasurement\t1", "CDevSetIdentify\tIdentify\t1",
                            "CDevSetCsI\tDetector CsI\t2", "CDevSetTechnoCsI\tDetector CsI Techno\t2",
                            "CDevSetThresholdsCsI\tDetector CsI Thresholds\t2",
                            "CDevSetDERCoeffCsI\tDetector CsI DER Coefficients\t2",
@@ -174,7 +176,11 @@ TEST_F(SettingsCtlTest, PageEditsAndWhatTheyStore) {
          0,
          {"1012\tEnable\tshown", "1004\t1\tshown", "stored\t0"},
          ""},
-        {{"CDevSetGeneral"}, 2, {}, "no such page"},
+        {{"CDevSetGM"}, 2, {}, "no such page"},
+        {{"CDevSetPower", "1017=1"}, 2, {}, "does not take"},
+        {{"CDevSetPower", "1016=50"}, 2, {}, "does not take"},
+        {{"CDevSetPower", "1011=3"}, 2, {}, "control 1011 cannot be edited"},
+        {{"CDevSetGeneral", "1008=X S/N:1"}, 2, {}, "control 1008 cannot be edited"},
         {{"CDevSetHistory", "1099=1"}, 2, {}, "no control 1099"},
         {{"CDevSetHistory", "1012=Sometimes"}, 2, {}, "does not take"},
         {{"CDevSetHistory", "1012=#2"}, 2, {}, "does not take"},
@@ -190,6 +196,76 @@ TEST_F(SettingsCtlTest, PageEditsAndWhatTheyStore) {
         EXPECT_EQ(result.lines.mid(result.lines.size() - c.tail.size()), c.tail);
         EXPECT_TRUE(result.err.contains(c.err)) << result.err.toStdString();
         EXPECT_EQ(instrument.ReadFile("SETTINGS.XML"), DemoFile("SETTINGS.XML"));
+    }
+}
+
+// The file with the stamp of the demo file put back.
+QByteArray withDemoStamp(QByteArray content) {
+    const qsizetype stamp = content.indexOf("Modified=\"") + 10;
+    return content.replace(stamp, 19, "02.01.2010 08:12:02");
+}
+
+TEST_F(SettingsCtlTest, UserPagesThroughTheCommand) {
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QStringList lines;                            // printed, in this order (others may come between)
+        QList<QPair<QByteArray, QByteArray>> written; // SETTINGS.XML's changes; none: untouched
+    };
+    const Case cases[] = {
+        {{"settings", "page", "CDevSetMeasure", "1012=R/h", "1010=0.05", "--write"},
+         0,
+         {"1018\tLo Threshold, mR/h\tshown", "1010\t0.05\tshown", "1011\t0.120\tshown", "stored\t1",
+          "item\tSETTINGS.XML:InstrumentParameters/Units/DER\tR/h",
+          "item\tSETTINGS.XML:InstrumentParameters/DERThresholds/DER1\t0.50", "config\tsievertUnits\t0"},
+         {{"<DER>µSv/h</DER>", "<DER>R/h</DER>"}, {"<DER1>0.30</DER1>", "<DER1>0.50</DER1>"}}},
+        {{"settings", "page", "CDevSetGeneral", "1009=A&B"},
+         1,
+         {"1008\tKR3950GN S/N:100234\tdisabled", "1009\tA&B\tshown", "invalid\t1009"},
+         {}},
+        {{"settings", "page", "CDevSetPower"},
+         0,
+         {"1011\t5\thidden", "1015\t5\thidden", "1016\t87\tshown", "1017\t87 %\tshown", "stored\t0"},
+         {}},
+        {{"--language", "1", "settings", "page", "CDevSetIdentify"},
+         0,
+         {"1010\t5,0\tshown", "1020\tСталь\tshown", "stored\t0"},
+         {}},
+        {{"--techno", "settings", "page", "CDevSetGeneral", "1008=KR3950GN S/N: 4711 ", "1010=0", "1005=0",
+          "--write", "--no-clock"},
+         0,
+         {"1010\t0\tshown", "1005\t1\tshown", "stored\t1",
+          "item\tSETTINGS.XML:InstrumentInformation/InstrumentID\t4711",
+          "item\tSETTINGS.XML:InstrumentParameters/Alarm/Sound\tDisable"},
+         {{"<InstrumentID>100234</InstrumentID>", "<InstrumentID>4711</InstrumentID>"},
+          {"<Sound>Enable</Sound>", "<Sound>Disable</Sound>"}}},
+        {{"settings", "page", "CDevSetIdentify", "1012=user", "1010=7,25", "--write", "--no-clock"},
+         0,
+         {"stored\t1", "item\tSETTINGS.XML:IdentificationParameters/Sensitivity\t7.3",
+          "item\tSETTINGS.XML:IdentificationParameters/Library\tuser"},
+         {{"<Library>ansi</Library>", "<Library>user</Library>"},
+          {"<Sensitivity>5.0</Sensitivity>", "<Sensitivity>7.3</Sensitivity>"}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        SettingsTest::SetUp();
+        QFile::remove(ctl->folder() + "/material.dat");
+        ASSERT_TRUE(
+            QFile::copy(KR3950_SOURCE_DIR "/resources/material.dat", ctl->folder() + "/material.dat"));
+        const RunResult result = run(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err.toStdString();
+        qsizetype from = 0;
+        for (const QString &line : c.lines) {
+            const qsizetype at = result.lines.indexOf(line, from);
+            EXPECT_GE(at, 0) << line.toStdString() << "\n" << result.lines.join('\n').toStdString();
+            from = at < 0 ? from : at + 1;
+        }
+        QByteArray expected = DemoFile("SETTINGS.XML");
+        for (const auto &[before, after] : c.written)
+            expected.replace(before, after);
+        const QByteArray written = instrument.ReadFile("SETTINGS.XML");
+        EXPECT_EQ(withDemoStamp(written), expected);
+        EXPECT_EQ(written == expected, c.written.isEmpty()) << "a write stamps the file";
     }
 }
 

@@ -55,8 +55,9 @@ TEST(DeviceSetPageSetTest, PagesFollowTheModelAndTheMode) {
     // The sheet shows the pages the program has, in the same order.
     for (const SettingsPageInfo *page : BuiltDeviceSetPages(15, true))
         EXPECT_NE(page->create, nullptr);
-    EXPECT_EQ(classNames(BuiltDeviceSetPages(3, false)).mid(0, 2),
-              (QStringList{"CDevSetTimeouts", "CDevSetHistory"}));
+    EXPECT_EQ(classNames(BuiltDeviceSetPages(3, false)).mid(0, 6),
+              (QStringList{"CDevSetGeneral", "CDevSetTimeouts", "CDevSetHistory", "CDevSetPower",
+                           "CDevSetMeasure", "CDevSetIdentify"}));
 }
 
 // A page of two integer fields over two GAMMA.XML items.

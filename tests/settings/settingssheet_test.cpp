@@ -31,8 +31,9 @@ using namespace kr3950::test;
 namespace {
 
 constexpr char kPassword[] = "secret";
-constexpr int kTimeoutsPage = 0;
-constexpr int kHistoryPage = 1;
+constexpr int kGeneralPage = 0;
+constexpr int kTimeoutsPage = 1;
+constexpr int kHistoryPage = 2;
 
 void sendKey(QWidget *widget, int key, const QString &text = {}) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -128,15 +129,20 @@ TEST_F(SettingsSheetTest, SheetShowsThePagesAndOpensOnTheFirst) {
         EXPECT_EQ(sheet->windowTitle(), "Instrument Settings");
         auto *tree = find<QTreeWidget>(sheet, "pageTree");
         EXPECT_EQ(tree->width(), 100);
-        ASSERT_EQ(tree->topLevelItemCount(), 4) << "Timeouts, History, Detector CsI, Detector Neutron";
-        EXPECT_EQ(tree->topLevelItem(0)->text(0), "Timeouts");
-        EXPECT_EQ(tree->topLevelItem(1)->text(0), "History");
-        EXPECT_EQ(sheet->page(kHistoryPage), nullptr) << "created on first show";
-        QWidget *timeouts = sheet->page(kTimeoutsPage);
-        ASSERT_NE(timeouts, nullptr);
+        QStringList captions;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            captions << tree->topLevelItem(i)->text(0);
+        EXPECT_EQ(captions, (QStringList{"General", "Timeouts", "History", "Power", "Measurement", "Identify",
+                                         "Detector CsI", "Detector Neutron"}));
+        EXPECT_EQ(sheet->page(kTimeoutsPage), nullptr) << "created on first show";
+        QWidget *general = sheet->page(kGeneralPage);
+        ASSERT_NE(general, nullptr);
+        EXPECT_EQ(general->objectName(), "page323");
+        EXPECT_EQ(sheet->focusWidget(), find<QLineEdit>(general, "edit1009"));
+        EXPECT_FALSE(find<QPushButton>(sheet, "buttonApply")->isEnabled());
+        QWidget *timeouts = showPage(sheet, kTimeoutsPage);
         EXPECT_EQ(timeouts->objectName(), "page324");
         EXPECT_EQ(sheet->focusWidget(), find<QLineEdit>(timeouts, "edit1010"));
-        EXPECT_FALSE(find<QPushButton>(sheet, "buttonApply")->isEnabled());
 
         QWidget *history = showPage(sheet, kHistoryPage);
         EXPECT_EQ(find<QLineEdit>(history, "edit1010")->text(), "600");
@@ -162,7 +168,7 @@ TEST_F(SettingsSheetTest, OkWithoutChangesOnlySetsTheClock) {
 TEST_F(SettingsSheetTest, BothPagesChangedAndOk) {
     run([](QWidget *widget) {
         CDeviceSet *sheet = sheetOf(widget);
-        typeInto(find<QLineEdit>(sheet->page(kTimeoutsPage), "edit1011"), "7");
+        typeInto(find<QLineEdit>(showPage(sheet, kTimeoutsPage), "edit1011"), "7");
         EXPECT_TRUE(find<QPushButton>(sheet, "buttonApply")->isEnabled());
         find<QToolButton>(find<QWidget>(sheet->page(kTimeoutsPage), "spin1019"), "up")->click();
         QWidget *history = showPage(sheet, kHistoryPage);
@@ -214,7 +220,7 @@ TEST_F(SettingsSheetTest, RefusalsOfTheInstrument) {
         gui.instrument.WriteFile("SETTINGS.XML", demoSettingsXml());
         gui.instrument.SetControl(c.control);
         const auto edit = [](QWidget *widget) {
-            typeInto(find<QLineEdit>(sheetOf(widget)->page(kTimeoutsPage), "edit1011"), "7");
+            typeInto(find<QLineEdit>(showPage(sheetOf(widget), kTimeoutsPage), "edit1011"), "7");
             press(widget, "buttonOk");
         };
         const QStringList seen = c.message157 ? run(edit, {ModalDriver::Press(QMessageBox::Ok)}) : run(edit);
@@ -232,7 +238,7 @@ TEST_F(SettingsSheetTest, ValueOutOfRangeKeepsTheSheetOpenOnItsPage) {
     const QStringList seen = run(
         [](QWidget *widget) {
             CDeviceSet *sheet = sheetOf(widget);
-            typeInto(find<QLineEdit>(sheet->page(kTimeoutsPage), "edit1011"), "0");
+            typeInto(find<QLineEdit>(showPage(sheet, kTimeoutsPage), "edit1011"), "0");
             showPage(sheet, kHistoryPage);
             press(sheet, "buttonOk");
         },
@@ -260,7 +266,7 @@ TEST_F(SettingsSheetTest, ValueOutOfRangeKeepsTheSheetOpenOnItsPage) {
 TEST_F(SettingsSheetTest, ApplyThenCancelWritesNothing) {
     run([this](QWidget *widget) {
         CDeviceSet *sheet = sheetOf(widget);
-        typeInto(find<QLineEdit>(sheet->page(kTimeoutsPage), "edit1011"), "7");
+        typeInto(find<QLineEdit>(showPage(sheet, kTimeoutsPage), "edit1011"), "7");
         auto *apply = find<QPushButton>(sheet, "buttonApply");
         apply->click();
         EXPECT_FALSE(apply->isEnabled());
@@ -278,7 +284,7 @@ TEST_F(SettingsSheetTest, ApplyThenCancelWritesNothing) {
 TEST_F(SettingsSheetTest, KeysMoveBetweenControlsAndNeverActOnTheSheet) {
     run([](QWidget *widget) {
         CDeviceSet *sheet = sheetOf(widget);
-        QWidget *timeouts = sheet->page(kTimeoutsPage);
+        QWidget *timeouts = showPage(sheet, kTimeoutsPage);
         auto *last = find<QLineEdit>(timeouts, "edit1009");
         last->setFocus();
         sendKey(last, Qt::Key_Return);
