@@ -60,7 +60,14 @@ CLibraryEditorWindow::CLibraryEditorWindow(const QString &libraryPath, const QSt
     UpdateFaults();
 }
 
-CLibraryEditorWindow::~CLibraryEditorWindow() = default;
+// The tables' models read the library, a member that dies before the dialog's own destructor hides
+// and deletes the children: the children go first.
+CLibraryEditorWindow::~CLibraryEditorWindow() {
+    hide();
+    qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+    delete nuclideModel_;
+    delete lineModel_;
+}
 
 void CLibraryEditorWindow::BuildLayout() {
     libraryChooser_ = new QComboBox(this);
