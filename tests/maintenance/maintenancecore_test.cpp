@@ -207,7 +207,7 @@ TEST_F(UpdaterStartTest, StartsTheUpdaterWithThreeSeparateArgumentsAndKeepsTheWr
     writeFile(odd, withMarkerAt(500, 0, SoftwareUpdateMarker()));
     writeFile(pack.filePath("new \"pack\"/UpdateList.txt"), "kr3950\n");
     plan = MakeSoftwareUpdatePlan(odd, programFolder.filePath("kr3950"), "kr3950-update");
-    ASSERT_TRUE(ProgramFolderWritable(plan));
+    ASSERT_TRUE(ProgramReplaceable(plan));
     ASSERT_TRUE(StartSoftwareUpdate(plan, config, library));
     for (int i = 0; i < 200 && !QFileInfo::exists(record); ++i)
         QThread::msleep(20);
@@ -233,9 +233,20 @@ TEST_F(UpdaterStartTest, AProgramFolderTheUserCannotWriteIsRefused) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes every folder";
     ASSERT_EQ(::chmod(QFile::encodeName(programFolder.path()).constData(), 0555), 0);
-    EXPECT_FALSE(ProgramFolderWritable(plan));
+    EXPECT_FALSE(ProgramReplaceable(plan));
     ::chmod(QFile::encodeName(programFolder.path()).constData(), 0755);
-    EXPECT_TRUE(ProgramFolderWritable(plan));
+    EXPECT_TRUE(ProgramReplaceable(plan));
+}
+
+TEST_F(UpdaterStartTest, AnInstalledProgramIsRefusedThoughItsFolderIsWritable) {
+    // An installation keeps its programs in lib/kr3950/ and its data in share/kr3950/.
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("lib/kr3950"));
+    const SoftwareUpdatePlan installed = MakeSoftwareUpdatePlan(
+        pack.filePath("kr3950"), prefix.filePath("lib/kr3950/kr3950"), "kr3950-update");
+    EXPECT_TRUE(ProgramReplaceable(installed));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/kr3950"));
+    EXPECT_FALSE(ProgramReplaceable(installed));
 }
 
 TEST(FirmwarePartCode, ByTheBeginningOfTheNameInAnyCase) {
