@@ -220,7 +220,7 @@ TEST_F(UpdaterStartTest, StartsTheUpdaterWithThreeSeparateArgumentsAndKeepsTheWr
     writeFile(odd, withMarkerAt(500, 0, SoftwareUpdateMarker()));
     writeFile(pack.filePath("new \"pack\"/UpdateList.txt"), "kr3950\n");
     plan = MakeSoftwareUpdatePlan(odd, programFolder.filePath("kr3950"), "kr3950-update");
-    ASSERT_TRUE(ProgramFolderWritable(plan));
+    ASSERT_TRUE(ProgramReplaceable(plan));
     ASSERT_TRUE(StartSoftwareUpdate(plan, config, library));
     for (int i = 0; i < 200 && !QFileInfo::exists(record); ++i)
         QThread::msleep(20);
@@ -243,11 +243,11 @@ TEST_F(UpdaterStartTest, NoUpdaterOrARefusedWritePeriodStartsNothing) {
 }
 
 TEST_F(UpdaterStartTest, AProgramFolderTheUserCannotWriteIsRefused) {
-    EXPECT_TRUE(ProgramFolderWritable(plan));
+    EXPECT_TRUE(ProgramReplaceable(plan));
     const QByteArray folder = QFile::encodeName(programFolder.path());
     if (::geteuid() != 0) {
         ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
-        EXPECT_FALSE(ProgramFolderWritable(plan));
+        EXPECT_FALSE(ProgramReplaceable(plan));
         ::chmod(folder.constData(), 0755);
         return;
     }
@@ -261,7 +261,7 @@ TEST_F(UpdaterStartTest, AProgramFolderTheUserCannotWriteIsRefused) {
             ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0 ||
             ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
             ::_exit(2);
-        ::_exit(ProgramFolderWritable(plan) ? 1 : 0);
+        ::_exit(ProgramReplaceable(plan) ? 1 : 0);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -269,6 +269,17 @@ TEST_F(UpdaterStartTest, AProgramFolderTheUserCannotWriteIsRefused) {
     if (WEXITSTATUS(status) == 2)
         GTEST_SKIP() << "no mount namespace for a read-only folder";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "a folder on a read-only mount was taken as writable";
+}
+
+TEST_F(UpdaterStartTest, AnInstalledProgramIsRefusedThoughItsFolderIsWritable) {
+    // An installation keeps its programs in lib/kr3950/ and its data in share/kr3950/.
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("lib/kr3950"));
+    const SoftwareUpdatePlan installed = MakeSoftwareUpdatePlan(
+        pack.filePath("kr3950"), prefix.filePath("lib/kr3950/kr3950"), "kr3950-update");
+    EXPECT_TRUE(ProgramReplaceable(installed));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/kr3950"));
+    EXPECT_FALSE(ProgramReplaceable(installed));
 }
 
 TEST(FirmwarePartCode, ByTheBeginningOfTheNameInAnyCase) {
