@@ -12,7 +12,7 @@
 #   instrument       прибор               Gerät                appareil                機器
 #   history          история              Verlauf              historique              履歴
 #   identification   идентификация        Identifikation       identification          核種同定
-#   FWHM             ПШПВ                 Halbwertsbreite      LMH                     FWHM
+#   FWHM             ПШПВ                 Halbwertsbreite      LMH                     FWHM, 半値幅
 #
 # Odd English spellings of the program's texts ("Trmperature", "Lattitude", "incorect") are read for
 # what they mean; the translations spell the words correctly.
@@ -553,9 +553,9 @@ WINDOW_TEXTS = {
     ),
     ("CDevSetCsI", "Serial Number:"): ("Заводской номер:", "Seriennummer:", "Numéro de série :", "製造番号:"),
     ("CDevSetCsI", "Coefficient N:"): ("Коэффициент N:", "Koeffizient N:", "Coefficient N :", "係数 N:"),
-    ("CDevSetCsI", "FWHM1, keV:"): ("ПШПВ1, кэВ:", "Halbwertsbreite 1, keV:", "LMH1, keV :", "FWHM1 (keV):"),
+    ("CDevSetCsI", "FWHM1, keV:"): ("ПШПВ1, кэВ:", "Halbwertsbreite 1, keV:", "LMH1, keV :", "半値幅 FWHM1 (keV):"),
     ("CDevSetCsI", "Energy1, keV:"): ("Энергия1, кэВ:", "Energie 1, keV:", "Énergie 1, keV :", "エネルギー 1 (keV):"),
-    ("CDevSetCsI", "FWHM2, keV:"): ("ПШПВ2, кэВ:", "Halbwertsbreite 2, keV:", "LMH2, keV :", "FWHM2 (keV):"),
+    ("CDevSetCsI", "FWHM2, keV:"): ("ПШПВ2, кэВ:", "Halbwertsbreite 2, keV:", "LMH2, keV :", "半値幅 FWHM2 (keV):"),
     ("CDevSetCsI", "Energy2, keV:"): ("Энергия2, кэВ:", "Energie 2, keV:", "Énergie 2, keV :", "エネルギー 2 (keV):"),
     ("CDevSetCsI", "Coefficient A:"): ("Коэффициент A:", "Koeffizient A:", "Coefficient A :", "係数 A:"),
     ("CDevSetCsI", "Coefficient B:"): ("Коэффициент B:", "Koeffizient B:", "Coefficient B :", "係数 B:"),

@@ -64,11 +64,11 @@
     </message>
     <message>
         <source>FWHM1, keV:</source>
-        <translation>FWHM1 (keV):</translation>
+        <translation>半値幅 FWHM1 (keV):</translation>
     </message>
     <message>
         <source>FWHM2, keV:</source>
-        <translation>FWHM2 (keV):</translation>
+        <translation>半値幅 FWHM2 (keV):</translation>
     </message>
     <message>
         <source>First Point:</source>
