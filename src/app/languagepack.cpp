@@ -1,6 +1,7 @@
 #include "app/languagepack.h"
 
 #include "app/interfacelanguage.h"
+#include "app/stringtable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -91,8 +92,9 @@ QString QtTranslationsFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-bool LoadLanguagePack(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
-    InterfaceLanguage::Select(language);
+namespace {
+
+bool InstallPacks(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
     RemoveInstalledPack(InstalledPack());
     RemoveInstalledPack(InstalledQtPack());
     const QString packName = LanguagePackName(language);
@@ -104,6 +106,15 @@ bool LoadLanguagePack(int language, const QString &programFolder, const QString 
     // Without the program's pack the whole window stays English, Qt's buttons included.
     Install(ReadPack(qtTranslationsFolder, QtTranslationsName(language)), InstalledQtPack());
     return Install(std::move(pack), InstalledPack());
+}
+
+} // namespace
+
+bool LoadLanguagePack(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
+    InterfaceLanguage::Select(language);
+    const bool packInUse = InstallPacks(language, programFolder, qtTranslationsFolder);
+    RefreshTextCache();
+    return packInUse;
 }
 
 } // namespace kr3950

@@ -320,10 +320,12 @@ TEST_F(LanguagePack, EveryTranslationIsInItsLanguageUnlessReviewedToStayEnglish)
                     continue;
                 }
                 EXPECT_NE(translation, message.source);
-                if (QLatin1String(pack.language) == u"ru")
+                if (QLatin1String(pack.language) == u"ru") {
                     EXPECT_TRUE(HasCyrillic(translation)) << translation.toStdString();
-                if (QLatin1String(pack.language) == u"ja")
+                }
+                if (QLatin1String(pack.language) == u"ja") {
                     EXPECT_TRUE(HasKanaOrKanji(translation)) << translation.toStdString();
+                }
             }
         }
     }

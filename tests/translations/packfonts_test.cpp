@@ -51,9 +51,10 @@ TEST(PackFonts, EveryTranslationHasAGlyphForEachCharacter) {
         ASSERT_FALSE(messages.empty()) << pack;
         for (const PackMessage &message : messages) {
             for (const QString &translation : message.translations) {
-                EXPECT_EQ(MissingGlyphs(translation), QString())
+                const QString missing = MissingGlyphs(translation);
+                EXPECT_TRUE(missing.isEmpty())
                     << pack << " " << message.context.toStdString() << " " << message.comment.toStdString()
-                    << ": " << translation.toStdString();
+                    << ": no glyph for \"" << missing.toStdString() << "\" in " << translation.toStdString();
             }
         }
     }
@@ -61,7 +62,7 @@ TEST(PackFonts, EveryTranslationHasAGlyphForEachCharacter) {
 
 // The check finds a missing glyph: a character no font has (a private-use code point).
 TEST(PackFonts, ACharacterWithoutAnyFontIsFound) {
-    EXPECT_EQ(MissingGlyphs(QString::fromUtf8("日本語 \xEE\x80\x80")), QString::fromUtf8("\xEE\x80\x80"));
+    EXPECT_EQ(MissingGlyphs(QString::fromUtf8("日本語 \xEE\x80\x80")).toStdString(), "\xEE\x80\x80");
 }
 
 } // namespace

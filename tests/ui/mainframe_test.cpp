@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -28,6 +29,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -539,11 +541,11 @@ TEST_F(MainWindowTest, GermanStartShowsGermanWindowsAndQtButtonsWhereQtHasThem) 
     struct Case {
         const char *name;
         bool emptyQtFolder;
-        QStringList buttons; // Yes, No of message 161 without accelerators
+        QStringList buttons; // Yes, No of message 161 and the filter's Cancel, without accelerators
     };
     const Case cases[] = {
-        {"Qt's translations", false, {"Ja", "Nein"}},
-        {"empty Qt translations folder", true, {"Yes", "No"}},
+        {"Qt's translations", false, {"Ja", "Nein", "Abbrechen"}},
+        {"empty Qt translations folder", true, {"Yes", "No", "Cancel"}},
     };
     for (const char *pack : {"res_russ.qm", "res_de.qm", "res_fr.qm", "res_ja.qm"}) {
         ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + pack,
@@ -582,8 +584,11 @@ TEST_F(MainWindowTest, GermanStartShowsGermanWindowsAndQtButtonsWhereQtHasThem) 
         EXPECT_EQ(root->child(0)->child(0)->child(0)->text(0), "02, Samstag");
 
         QStringList filterTexts;
-        ModalDriver filter;
-        filter.Then([&filterTexts](QWidget *dialog) {
+        QString filterCancel;
+        // One driver at a time: a driver with no action left turns away the next modal widget.
+        auto filter = std::make_unique<ModalDriver>();
+        filter->Then([&filterTexts, &filterCancel](QWidget *dialog) {
+            filterCancel = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
             filterTexts << dialog->windowTitle();
             for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
                 filterTexts << box->title();
@@ -594,6 +599,7 @@ TEST_F(MainWindowTest, GermanStartShowsGermanWindowsAndQtButtonsWhereQtHasThem) 
         frame().action(32778)->trigger();
         EXPECT_EQ(filterTexts, QStringList({"Verlaufsfilter", "Ereignisse anzeigen:", "Alarme", "Untergrund",
                                             "Systemereignisse", "Imp/s-Werte"}));
+        filter.reset();
 
         QString question;
         QStringList buttons;
@@ -609,6 +615,7 @@ TEST_F(MainWindowTest, GermanStartShowsGermanWindowsAndQtButtonsWhereQtHasThem) 
         EXPECT_EQ(clear.seen().value(0).section(':', 0, 0), "message161");
         EXPECT_TRUE(question.startsWith("WARNUNG! Alle Verlaufsdaten werden gelöscht."))
             << question.toStdString();
+        buttons << filterCancel.remove('&');
         EXPECT_EQ(buttons, c.buttons);
         app.reset();
     }
