@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -175,6 +176,33 @@ TEST_F(LanguagePack, NoUsablePackLeavesEnglishTextsButTheLanguagesNumbers) {
         EXPECT_EQ(Text(57665), QStringLiteral("E&xit"));
         EXPECT_EQ(InterfaceLanguage::Current(), testCase.language);
         EXPECT_EQ(InterfaceLanguage::DecimalPoint(), testCase.decimalPoint);
+    }
+}
+
+// Qt's own texts (here the Yes button) follow the language from Qt's translations folder; a folder
+// without them, English, or a missing program pack leave Qt's English.
+TEST_F(LanguagePack, QtTextsFollowTheLanguageWhereQtHasThem) {
+    test::TempProgramFolder emptyFolder;
+    struct Case {
+        int language;
+        QString packFolder;
+        QString qtFolder;
+        const char *yes;
+    };
+    const Case cases[] = {
+        {InterfaceLanguage::German, kPackFolder, QtTranslationsFolder(), "&Ja"},
+        {InterfaceLanguage::Russian, kPackFolder, QtTranslationsFolder(), "&Да"},
+        {InterfaceLanguage::French, kPackFolder, QtTranslationsFolder(), "&Oui"},
+        {InterfaceLanguage::Japanese, kPackFolder, QtTranslationsFolder(), "はい(&Y)"},
+        {InterfaceLanguage::German, kPackFolder, emptyFolder.folder(), "&Yes"},
+        {InterfaceLanguage::German, emptyFolder.folder(), QtTranslationsFolder(), "&Yes"},
+        {InterfaceLanguage::English, kPackFolder, QtTranslationsFolder(), "&Yes"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(LoadLanguagePack(InterfaceLanguage::German, kPackFolder, QtTranslationsFolder()));
+        LoadLanguagePack(c.language, c.packFolder, c.qtFolder);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yes))
+            << c.language << " " << c.packFolder.toStdString() << " " << c.qtFolder.toStdString();
     }
 }
 

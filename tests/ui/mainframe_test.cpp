@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -36,6 +37,7 @@
 #include <QToolBar>
 
 #include <deque>
+#include <map>
 
 using namespace kr3950;
 using namespace kr3950::test;
@@ -81,6 +83,19 @@ protected:
             }
         }
         return -1;
+    }
+
+    // The language packs of the build beside the program and `language` in its ini file.
+    void SetLanguage(int language) {
+        for (const char *pack : {"res_russ.qm", "res_de.qm", "res_fr.qm", "res_ja.qm"}) {
+            const QString copy = gui.program.folder() + "/" + pack;
+            if (!QFile::exists(copy)) {
+                ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + pack, copy)) << pack;
+            }
+        }
+        QFile ini(gui.program.iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[general]\nlanguage=" + QByteArray::number(language) + "\n");
     }
 
     GuiInstrument gui;
@@ -547,15 +562,7 @@ TEST_F(MainWindowTest, GermanStartShowsGermanWindowsAndQtButtonsWhereQtHasThem) 
         {"Qt's translations", false, {"Ja", "Nein", "Abbrechen"}},
         {"empty Qt translations folder", true, {"Yes", "No", "Cancel"}},
     };
-    for (const char *pack : {"res_russ.qm", "res_de.qm", "res_fr.qm", "res_ja.qm"}) {
-        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + pack,
-                                gui.program.folder() + "/" + pack))
-            << pack;
-    }
-    QFile ini(gui.program.iniPath());
-    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-    ini.write("[general]\nlanguage=2\n");
-    ini.close();
+    SetLanguage(2);
     QTemporaryDir emptyFolder;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -617,6 +624,37 @@ TEST_F(MainWindowTest, GermanStartShowsGermanWindowsAndQtButtonsWhereQtHasThem) 
             << question.toStdString();
         buttons << filterCancel.remove('&');
         EXPECT_EQ(buttons, c.buttons);
+        app.reset();
+    }
+    LoadLanguagePack(0, QString());
+}
+
+// The accelerator letters of the menu bar's titles, and of the items of each menu, are each their
+// own in every language.
+TEST_F(MainWindowTest, MenuAcceleratorsDifferWithinEachMenuInEveryLanguage) {
+    const auto expectOwnAccelerators = [](const QList<QAction *> &actions, const QString &where) {
+        std::map<QString, QString> taken; // accelerator → text
+        for (QAction *action : actions) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            if (key.isEmpty())
+                continue;
+            const auto [place, added] = taken.emplace(key, action->text());
+            EXPECT_TRUE(added) << where.toStdString() << ": " << action->text().toStdString() << " and "
+                               << place->second.toStdString();
+        }
+    };
+    PutSettingsAndDays({"02JAN10.LOG"});
+    for (int language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        ASSERT_TRUE(Start());
+        const QList<QAction *> titles = frame().menuBar()->actions();
+        ASSERT_EQ(titles.size(), 4);
+        expectOwnAccelerators(titles, QStringLiteral("menu bar"));
+        for (QAction *title : titles) {
+            EXPECT_FALSE(QKeySequence::mnemonic(title->text()).isEmpty()) << title->text().toStdString();
+            expectOwnAccelerators(title->menu()->actions(), title->text());
+        }
         app.reset();
     }
     LoadLanguagePack(0, QString());
