@@ -2,18 +2,28 @@
 """Writes the language packs' sources resources/translations/res_*.ts.
 
 The numbers and English texts come from src/app/englishstrings.cpp, the translations from
-translation_table.py beside this script. Each text becomes one message of the context "kr3950" with
-the English text as source and its number as comment (the disambiguation Text(id) looks it up with).
+translation_table.py beside this script. Each numbered text becomes one message of the context
+"kr3950" with the English text as source and its number as comment (the disambiguation Text(id)
+looks it up with). Each window text (tr(), QT_TR_NOOP, QT_TRANSLATE_NOOP) becomes one message of its
+own context, without comment.
 
     make_translations.py          write the four .ts files
-    make_translations.py --check  answer 1 when a .ts file is not what the tables give
+    make_translations.py --check [--lupdate PATH] [--sources DIR]
+                                  answer 1 when a .ts file is not what the tables give, or when the
+                                  window texts lupdate finds in DIR (default src/) and the table's
+                                  window texts differ
 
 Fails when a number has no translation, when the table has a number the program does not know, or
 when a translation's placeholders or line structure differ from the English text.
 """
 
+import os
 import re
+import shutil
+import subprocess
 import sys
+import tempfile
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 TOOLS_DIR = Path(__file__).resolve().parent
@@ -23,15 +33,18 @@ OUTPUT_DIR = REPO_DIR / "resources" / "translations"
 CONTEXT = "kr3950"
 
 sys.path.insert(0, str(TOOLS_DIR))
-from translation_table import KEEP, TRANSLATIONS  # noqa: E402
+from translation_table import KEEP, TRANSLATIONS, WINDOW_TEXTS  # noqa: E402
 
-# (pack file name, Qt language code), in the column order of TRANSLATIONS.
+# (pack file name, Qt language code, plural forms of a "%n" text), in the column order of the tables.
 PACKS = [
-    ("res_russ", "ru_RU"),
-    ("res_de", "de_DE"),
-    ("res_fr", "fr_FR"),
-    ("res_ja", "ja_JP"),
+    ("res_russ", "ru_RU", 3),
+    ("res_de", "de_DE", 2),
+    ("res_fr", "fr_FR", 2),
+    ("res_ja", "ja_JP", 1),
 ]
+
+SOURCE_DIR = REPO_DIR / "src"
+LUPDATE_CANDIDATES = ["/usr/lib/qt6/bin/lupdate", "/usr/lib/qt6/libexec/lupdate"]
 
 C_ESCAPES = {"n": "\n", "r": "\r", "t": "\t", '"': '"', "\\": "\\", "'": "'"}
 
@@ -163,28 +176,114 @@ def xml_text(text):
     return "".join(out)
 
 
-def ts_document(entries, column, language):
+def message_lines(source, comment, translation, numerus):
+    lines = ['    <message numerus="yes">' if numerus else "    <message>", f"        <source>{xml_text(source)}</source>"]
+    if comment is not None:
+        lines.append(f"        <comment>{comment}</comment>")
+    if numerus:
+        lines.append("        <translation>")
+        lines += [f"            <numerusform>{xml_text(form)}</numerusform>" for form in translation]
+        lines.append("        </translation>")
+    else:
+        lines.append(f"        <translation>{xml_text(translation)}</translation>")
+    lines.append("    </message>")
+    return lines
+
+
+def window_translation(key, column, language, plural_forms):
+    """The translation of a window text in one column (a list of forms for a "%n" text), checked."""
+    context, english = key
+    translation = WINDOW_TEXTS[key][column]
+    where = f"[{context}] {english!r}"
+    if "%n" not in english:
+        if translation is KEEP:
+            translation = english
+        if not isinstance(translation, str):
+            raise TableError(f"{language} {where}: one text expected")
+        check_translation(where, english, translation, language)
+        return translation, False
+    if translation is KEEP or isinstance(translation, str) or len(translation) != plural_forms:
+        raise TableError(f"{language} {where}: {plural_forms} plural forms expected")
+    for form in translation:
+        check_translation(where, english, form, language)
+        if "%n" not in form:
+            raise TableError(f"{language} {where}: a plural form without %n")
+    return list(translation), True
+
+
+def ts_document(entries, column, language, plural_forms):
     lines = [
         '<?xml version="1.0" encoding="utf-8"?>',
         "<!DOCTYPE TS>",
         f'<TS version="2.1" language="{language}" sourcelanguage="en_US">',
-        "<context>",
-        f"    <name>{CONTEXT}</name>",
     ]
-    for number, english in entries:
-        translation = TRANSLATIONS[number][column]
-        if translation is KEEP:
-            translation = english
-        check_translation(number, english, translation, language)
-        lines += [
-            "    <message>",
-            f"        <source>{xml_text(english)}</source>",
-            f"        <comment>{number}</comment>",
-            f"        <translation>{xml_text(translation)}</translation>",
-            "    </message>",
-        ]
-    lines += ["</context>", "</TS>", ""]
+    contexts = sorted({context for context, _ in WINDOW_TEXTS} | {CONTEXT})
+    for context in contexts:
+        lines += ["<context>", f"    <name>{xml_text(context)}</name>"]
+        if context == CONTEXT:
+            for number, english in entries:
+                translation = TRANSLATIONS[number][column]
+                if translation is KEEP:
+                    translation = english
+                check_translation(number, english, translation, language)
+                lines += message_lines(english, number, translation, False)
+        for key in sorted(key for key in WINDOW_TEXTS if key[0] == context):
+            translation, numerus = window_translation(key, column, language, plural_forms)
+            lines += message_lines(key[1], None, translation, numerus)
+        lines.append("</context>")
+    lines += ["</TS>", ""]
     return "\n".join(lines)
+
+
+def find_lupdate(given):
+    if given:
+        return given
+    for candidate in [os.environ.get("LUPDATE", "")] + LUPDATE_CANDIDATES:
+        if candidate and os.access(candidate, os.X_OK):
+            return candidate
+    found = shutil.which("lupdate")
+    if found is None:
+        raise TableError("lupdate not found (qt6-l10n-tools); name it with --lupdate")
+    return found
+
+
+def source_window_texts(lupdate, source_dir):
+    """{(context, English): numerus} of every tr()/QT_TR_NOOP/QT_TRANSLATE_NOOP text under
+    source_dir, as lupdate files them."""
+    with tempfile.TemporaryDirectory(prefix="tmp") as scratch:
+        ts_path = Path(scratch) / "sources.ts"
+        run = subprocess.run(
+            [lupdate, "-silent", "-extensions", "cpp,h", str(source_dir), "-ts", str(ts_path)],
+            stdout=subprocess.PIPE,
+            stderr=subprocess.PIPE,
+            text=True,
+        )
+        if run.returncode != 0 or not ts_path.exists():
+            raise TableError(f"lupdate over {source_dir} failed: {run.stderr.strip()}")
+        root = ElementTree.parse(ts_path).getroot()
+    texts = {}
+    for context in root.iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            comment = message.findtext("comment")
+            if comment:
+                raise TableError(f"[{name}] {message.findtext('source')!r}: a window text with a disambiguation")
+            texts[(name, message.findtext("source"))] = message.get("numerus") == "yes"
+    return texts
+
+
+def check_window_texts(lupdate, source_dir):
+    found = source_window_texts(find_lupdate(lupdate), source_dir)
+    problems = []
+    for context, english in sorted(found.keys() - WINDOW_TEXTS.keys()):
+        problems.append(f"no row for [{context}] {english!r}")
+    for context, english in sorted(WINDOW_TEXTS.keys() - found.keys()):
+        problems.append(f"row for [{context}] {english!r}, a text no source has")
+    for key in sorted(found.keys() & WINDOW_TEXTS.keys()):
+        if found[key] != ("%n" in key[1]):
+            problems.append(f"[{key[0]}] {key[1]!r}: plural use in the sources and %n in the text disagree")
+    if problems:
+        raise TableError("window texts and sources differ:\n  " + "\n  ".join(problems))
 
 
 def build_documents():
@@ -199,19 +298,41 @@ def build_documents():
     for number, row in TRANSLATIONS.items():
         if len(row) != len(PACKS):
             raise TableError(f"id {number}: {len(row)} columns instead of {len(PACKS)}")
+    for key, row in WINDOW_TEXTS.items():
+        if len(row) != len(PACKS):
+            raise TableError(f"{key}: {len(row)} columns instead of {len(PACKS)}")
     return {
-        OUTPUT_DIR / f"{name}.ts": ts_document(entries, column, language)
-        for column, (name, language) in enumerate(PACKS)
+        OUTPUT_DIR / f"{name}.ts": ts_document(entries, column, language, plural_forms)
+        for column, (name, language, plural_forms) in enumerate(PACKS)
     }
 
 
+def parse_arguments(arguments):
+    options = {"check": False, "lupdate": None, "sources": SOURCE_DIR}
+    rest = list(arguments)
+    while rest:
+        argument = rest.pop(0)
+        if argument == "--check":
+            options["check"] = True
+        elif argument in ("--lupdate", "--sources") and rest:
+            options[argument[2:]] = rest.pop(0)
+        else:
+            return None
+    if not options["check"] and (options["lupdate"] or arguments.count("--sources")):
+        return None
+    return options
+
+
 def main(arguments):
-    check_only = arguments == ["--check"]
-    if arguments and not check_only:
+    options = parse_arguments(arguments)
+    if options is None:
         print(__doc__, file=sys.stderr)
         return 2
+    check_only = options["check"]
     try:
         documents = build_documents()
+        if check_only:
+            check_window_texts(options["lupdate"], Path(options["sources"]))
     except TableError as error:
         print(f"make_translations: {error}", file=sys.stderr)
         return 1

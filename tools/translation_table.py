@@ -1,3 +1,22 @@
+# Glossary: the words the rows below use for the instrument's terms, one spelling per language.
+#
+#   English          Russian              German               French                  Japanese
+#   dose rate        мощность дозы (МЭД)  Dosisleistung (ODL)  débit de dose (DED)     線量率
+#   count rate       скорость счёта       Zählrate             taux de comptage        計数率
+#   alarm            тревога              Alarm                alarme                  アラーム
+#   overload         OL (as the display)  OL                   OL                      OL
+#   spectrum         спектр               Spektrum             spectre                 スペクトル
+#   nuclide          нуклид               Nuklid               nucléide                核種
+#   calibration      калибровка           Kalibrierung         étalonnage              校正
+#   threshold        порог                Schwellenwert        seuil                   しきい値
+#   instrument       прибор               Gerät                appareil                機器
+#   history          история              Verlauf              historique              履歴
+#   identification   идентификация        Identifikation       identification          核種同定
+#   FWHM             ПШПВ                 Halbwertsbreite      LMH                     FWHM, 半値幅
+#
+# Odd English spellings of the program's texts ("Trmperature", "Lattitude", "incorect") are read for
+# what they mean; the translations spell the words correctly.
+
 # Translations of the numbered program texts, one row per number:
 #     id: (Russian, German, French, Japanese)
 # KEEP in a column means "the English text unchanged". It is used for the words the program writes
@@ -502,4 +521,670 @@ TRANSLATIONS = {
     57344: (KEEP, KEEP, KEEP, KEEP),
     57664: ("О программе...", "Info...", "À propos...", "バージョン情報..."),
     57665: ("В&ыход", "&Beenden", "&Quitter", "終了(&X)"),
+}
+
+
+# Texts the windows give through tr() and QT_TR_NOOP/QT_TRANSLATE_NOOP, keyed by (context, English
+# text) as lupdate finds them in src/:
+#     (context, English): (Russian, German, French, Japanese)
+# A text with "%n" has its plural forms as a tuple per language: Russian three (one, few, many),
+# German and French two (one, other), Japanese one. KEEP as above.
+WINDOW_TEXTS = {
+    # Detector CsI autocalibration page. The AutoCal* labels are the instrument's own parameter
+    # names, as its documentation and display spell them.
+    ("CDevSetAutoCalCsI", "Enable Autocalibration"): (
+        "Включить автокалибровку",
+        "Autokalibrierung aktivieren",
+        "Activer l'étalonnage automatique",
+        "自動校正を有効にする",
+    ),
+    ("CDevSetAutoCalCsI", "AutoCalSigma:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetAutoCalCsI", "AutoCalUp:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetAutoCalCsI", "AutoCalDown:"): (KEEP, KEEP, KEEP, KEEP),
+    # Detector CsI page.
+    ("CDevSetCsI", "Temperature:"): ("Температура:", "Temperatur:", "Température :", "温度:"),
+    ("CDevSetCsI", "First Point:"): ("Первая точка:", "Erster Punkt:", "Premier point :", "第 1 点:"),
+    ("CDevSetCsI", "Second Point:"): ("Вторая точка:", "Zweiter Punkt:", "Deuxième point :", "第 2 点:"),
+    ("CDevSetCsI", "Energy Autocalibration:"): (
+        "Автокалибровка по энергии:",
+        "Energie-Autokalibrierung:",
+        "Étalonnage automatique en énergie :",
+        "エネルギー自動校正:",
+    ),
+    ("CDevSetCsI", "Serial Number:"): ("Заводской номер:", "Seriennummer:", "Numéro de série :", "製造番号:"),
+    ("CDevSetCsI", "Coefficient N:"): ("Коэффициент N:", "Koeffizient N:", "Coefficient N :", "係数 N:"),
+    ("CDevSetCsI", "FWHM1, keV:"): ("ПШПВ1, кэВ:", "Halbwertsbreite 1, keV:", "LMH1, keV :", "半値幅 FWHM1 (keV):"),
+    ("CDevSetCsI", "Energy1, keV:"): ("Энергия1, кэВ:", "Energie 1, keV:", "Énergie 1, keV :", "エネルギー 1 (keV):"),
+    ("CDevSetCsI", "FWHM2, keV:"): ("ПШПВ2, кэВ:", "Halbwertsbreite 2, keV:", "LMH2, keV :", "半値幅 FWHM2 (keV):"),
+    ("CDevSetCsI", "Energy2, keV:"): ("Энергия2, кэВ:", "Energie 2, keV:", "Énergie 2, keV :", "エネルギー 2 (keV):"),
+    ("CDevSetCsI", "Coefficient A:"): ("Коэффициент A:", "Koeffizient A:", "Coefficient A :", "係数 A:"),
+    ("CDevSetCsI", "Coefficient B:"): ("Коэффициент B:", "Koeffizient B:", "Coefficient B :", "係数 B:"),
+    ("CDevSetCsI", "dFWHM:"): ("dПШПВ:", "dHalbwertsbreite:", "dLMH :", "dFWHM (半値幅):"),
+    ("CDevSetCsI", "Coefficient K1:"): ("Коэффициент K1:", "Koeffizient K1:", "Coefficient K1 :", "係数 K1:"),
+    ("CDevSetCsI", "Coefficient K2:"): ("Коэффициент K2:", "Koeffizient K2:", "Coefficient K2 :", "係数 K2:"),
+    ("CDevSetCsI", "Source:"): ("Источник:", "Quelle:", "Source :", "線源:"),
+    ("CDevSetCsI", "Start channel:"): ("Начальный канал:", "Anfangskanal:", "Canal de début :", "開始チャンネル:"),
+    ("CDevSetCsI", "End channel:"): ("Конечный канал:", "Endkanal:", "Canal de fin :", "終了チャンネル:"),
+    ("CDevSetCsI", "Energy, keV:"): ("Энергия, кэВ:", "Energie, keV:", "Énergie, keV :", "エネルギー (keV):"),
+    # Detector CsI dose-rate coefficients page.
+    ("CDevSetDERCoeffCsI", "DER Coefficient:"): (
+        "Коэффициент МЭД:",
+        "ODL-Koeffizient:",
+        "Coefficient DED :",
+        "線量率係数:",
+    ),
+    ("CDevSetDERCoeffCsI", "Value:"): ("Значение:", "Wert:", "Valeur :", "値:"),
+    # Detector GM page: the counter's parameter names, as the instrument spells them.
+    ("CDevSetGM", "arg_A"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetGM", "arg_C"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetGM", "HV"): ("ВН", "HS", "HT", "高電圧"),
+    ("CDevSetGM", "delta"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetGM", "xDER"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetGM", "xAlfa"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetGM", "xBeta"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetGM", "datasource:"): ("Источник данных:", "Datenquelle:", "Source de données :", "データ ソース:"),
+    # User page General.
+    ("CDevSetGeneral", "Alarm:"): ("Тревога:", "Alarm:", "Alarme :", "アラーム:"),
+    ("CDevSetGeneral", "Instrument Information:"): (
+        "Сведения о приборе:",
+        "Geräteinformationen:",
+        "Informations sur l'appareil :",
+        "機器情報:",
+    ),
+    ("CDevSetGeneral", "Owner:"): ("Владелец:", "Besitzer:", "Propriétaire :", "所有者:"),
+    ("CDevSetGeneral", "Language:"): ("Язык:", "Sprache:", "Langue :", "言語:"),
+    ("CDevSetGeneral", "Volume:"): ("Громкость:", "Lautstärke:", "Volume :", "音量:"),
+    ("CDevSetGeneral", "System Volume (0 - off):"): (
+        "Громкость системы (0 - выкл.):",
+        "Systemlautstärke (0 - aus):",
+        "Volume du système (0 - désactivé) :",
+        "システム音量 (0 - オフ):",
+    ),
+    ("CDevSetGeneral", "Audio"): ("Звук", "Ton", "Son", "音声"),
+    ("CDevSetGeneral", "Vibro"): ("Вибрация", "Vibration", "Vibreur", "バイブレーション"),
+    ("CDevSetGeneral", "Visual"): ("Индикация", "Optisch", "Visuelle", "表示"),
+    # User page History.
+    ("CDevSetHistory", "History Interval, sec.:"): (
+        "Интервал записи истории, с:",
+        "Verlaufsintervall, s:",
+        "Intervalle de l'historique, s :",
+        "履歴の記録間隔 (秒):",
+    ),
+    ("CDevSetHistory", "Cyclic History:"): (
+        "Циклическая история:",
+        "Zyklischer Verlauf:",
+        "Historique circulaire :",
+        "履歴の循環記録:",
+    ),
+    ("CDevSetHistory", "Synchronize Date && Time"): (
+        "Синхронизировать дату и время",
+        "Datum und Uhrzeit synchronisieren",
+        "Synchroniser la date et l'heure",
+        "日付と時刻を同期する",
+    ),
+    # User page Identify.
+    ("CDevSetIdentify", "Absorber:"): ("Поглотитель:", "Absorber:", "Absorbant :", "吸収体:"),
+    ("CDevSetIdentify", "Matrix:"): ("Матрица:", "Matrix:", "Matrice :", "マトリックス:"),
+    ("CDevSetIdentify", "Thickness, mm:"): ("Толщина, мм:", "Dicke, mm:", "Épaisseur, mm :", "厚さ (mm):"),
+    ("CDevSetIdentify", "Material:"): ("Материал:", "Material:", "Matériau :", "材質:"),
+    ("CDevSetIdentify", "Isotopes Library:"): (
+        "Библиотека изотопов:",
+        "Isotopenbibliothek:",
+        "Bibliothèque d'isotopes :",
+        "同位体ライブラリ:",
+    ),
+    ("CDevSetIdentify", "Search Sensitivity:"): (
+        "Чувствительность поиска:",
+        "Suchempfindlichkeit:",
+        "Sensibilité de recherche :",
+        "サーチ感度:",
+    ),
+    # User page Measurement.
+    ("CDevSetMeasure", "Units:"): ("Единицы:", "Einheiten:", "Unités :", "単位:"),
+    ("CDevSetMeasure", "Search In Measurement Mode"): (
+        "Поиск в режиме измерения",
+        "Suche im Messmodus",
+        "Recherche en mode mesure",
+        "測定モードでサーチ",
+    ),
+    # Detector Neutron page.
+    ("CDevSetNeutron", "Serial Number:"): ("Заводской номер:", "Seriennummer:", "Numéro de série :", "製造番号:"),
+    ("CDevSetNeutron", "Coefficient N:"): ("Коэффициент N:", "Koeffizient N:", "Coefficient N :", "係数 N:"),
+    ("CDevSetNeutron", "Calibration Time:"): ("Время калибровки:", "Kalibrierzeit:", "Durée d'étalonnage :", "校正時間:"),
+    ("CDevSetNeutron", "Hi Threshold:"): ("Верхний порог:", "Oberer Schwellenwert:", "Seuil haut :", "上限しきい値:"),
+    ("CDevSetNeutron", "Lo Threshold:"): ("Нижний порог:", "Unterer Schwellenwert:", "Seuil bas :", "下限しきい値:"),
+    ("CDevSetNeutron", "Hi Level:"): ("Верхний уровень:", "Oberer Pegel:", "Niveau haut :", "上限レベル:"),
+    ("CDevSetNeutron", "Lo Level:"): ("Нижний уровень:", "Unterer Pegel:", "Niveau bas :", "下限レベル:"),
+    # User page Power.
+    ("CDevSetPower", "Battery Type:"): ("Тип батареи:", "Batterietyp:", "Type de batterie :", "バッテリーの種類:"),
+    ("CDevSetPower", "Brightness:"): ("Яркость:", "Helligkeit:", "Luminosité :", "明るさ:"),
+    ("CDevSetPower", "Contrast:"): ("Контрастность:", "Kontrast:", "Contraste :", "コントラスト:"),
+    ("CDevSetPower", "Battery Charge:"): ("Заряд батареи:", "Batterieladung:", "Charge de la batterie :", "バッテリー残量:"),
+    # Detector CsI technological page. L1, L2, K_*, NegSpikeThres and AutoCal* are the
+    # instrument's own parameter names.
+    ("CDevSetTechnoCsI", "Maximum Calibration Time, sec:"): (
+        "Максимальное время калибровки, с:",
+        "Maximale Kalibrierzeit, s:",
+        "Durée maximale d'étalonnage, s :",
+        "最大校正時間 (秒):",
+    ),
+    ("CDevSetTechnoCsI", "Minimum Calibration Counts:"): (
+        "Минимальное число отсчётов калибровки:",
+        "Minimale Impulszahl der Kalibrierung:",
+        "Nombre minimal de coups d'étalonnage :",
+        "校正の最小カウント数:",
+    ),
+    ("CDevSetTechnoCsI", "Am241 Hi Threshold:"): (
+        "Верхний порог Am241:",
+        "Oberer Schwellenwert Am241:",
+        "Seuil haut Am241 :",
+        "Am241 上限しきい値:",
+    ),
+    ("CDevSetTechnoCsI", "Cs137 Lo Threshold:"): (
+        "Нижний порог Cs137:",
+        "Unterer Schwellenwert Cs137:",
+        "Seuil bas Cs137 :",
+        "Cs137 下限しきい値:",
+    ),
+    ("CDevSetTechnoCsI", "Cs137 Hi Threshold:"): (
+        "Верхний порог Cs137:",
+        "Oberer Schwellenwert Cs137:",
+        "Seuil haut Cs137 :",
+        "Cs137 上限しきい値:",
+    ),
+    ("CDevSetTechnoCsI", "Co60 Lo Threshold:"): (
+        "Нижний порог Co60:",
+        "Unterer Schwellenwert Co60:",
+        "Seuil bas Co60 :",
+        "Co60 下限しきい値:",
+    ),
+    ("CDevSetTechnoCsI", "Co60 Hi Threshold:"): (
+        "Верхний порог Co60:",
+        "Oberer Schwellenwert Co60:",
+        "Seuil haut Co60 :",
+        "Co60 上限しきい値:",
+    ),
+    ("CDevSetTechnoCsI", "FAP Coefficient:"): ("Коэффициент FAP:", "FAP-Koeffizient:", "Coefficient FAP :", "FAP 係数:"),
+    ("CDevSetTechnoCsI", "Init Threshold:"): (
+        "Начальный порог:",
+        "Anfangsschwellenwert:",
+        "Seuil initial :",
+        "初期しきい値:",
+    ),
+    ("CDevSetTechnoCsI", "Shutdown Timeout, sec:"): (
+        "Тайм-аут выключения, с:",
+        "Abschaltzeit, s:",
+        "Délai d'arrêt, s :",
+        "シャットダウン タイムアウト (秒):",
+    ),
+    ("CDevSetTechnoCsI", "L1"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "L2"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "Shift"): ("Сдвиг", "Verschiebung", "Décalage", "シフト"),
+    ("CDevSetTechnoCsI", "K_Am241"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "K_Co60"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "K_Temp"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "NegSpikeThres:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "AutoCalMin1:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "AutoCalMax1:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "AutoCalEner1:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "AutoCalMin2:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "AutoCalMax2:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "AutoCalEner2:"): (KEEP, KEEP, KEEP, KEEP),
+    ("CDevSetTechnoCsI", "AutoCalFWHMcoef:"): (KEEP, KEEP, KEEP, KEEP),
+    # Detector CsI thresholds page.
+    ("CDevSetThresholdsCsI", "Threshold:"): ("Порог:", "Schwellenwert:", "Seuil :", "しきい値:"),
+    ("CDevSetThresholdsCsI", "Value:"): ("Значение:", "Wert:", "Valeur :", "値:"),
+    # User page Timeouts.
+    ("CDevSetTimeouts", "Backlight  Timeout, sec. (0 - none):"): (
+        "Тайм-аут подсветки, с (0 - нет):",
+        "Zeitlimit der Hintergrundbeleuchtung, s (0 - keins):",
+        "Délai du rétroéclairage, s (0 - aucun) :",
+        "バックライト タイムアウト (秒、0 - なし):",
+    ),
+    ("CDevSetTimeouts", "Menu Timeout, sec (0 - none):"): (
+        "Тайм-аут меню, с (0 - нет):",
+        "Zeitlimit des Menüs, s (0 - keins):",
+        "Délai du menu, s (0 - aucun) :",
+        "メニュー タイムアウト (秒、0 - なし):",
+    ),
+    ("CDevSetTimeouts", "Sound Label Timeout, sec (0 - none):"): (
+        "Тайм-аут звуковой метки, с (0 - нет):",
+        "Zeitlimit der Tonmarke, s (0 - keins):",
+        "Délai de l'étiquette sonore, s (0 - aucun) :",
+        "音声ラベル タイムアウト (秒、0 - なし):",
+    ),
+    ("CDevSetTimeouts", "Start Identify Timeout, sec (0 - none):"): (
+        "Задержка начала идентификации, с (0 - нет):",
+        "Verzögerung bis zur Identifikation, s (0 - keine):",
+        "Délai avant identification, s (0 - aucun) :",
+        "核種同定開始タイムアウト (秒、0 - なし):",
+    ),
+    ("CDevSetTimeouts", "Max. Identify Time, min (0 - none):"): (
+        "Макс. время идентификации, мин (0 - нет):",
+        "Max. Identifikationszeit, min (0 - keine):",
+        "Durée max. d'identification, min (0 - aucune) :",
+        "最大核種同定時間 (分、0 - なし):",
+    ),
+    ("CDevSetTimeouts", "On Battery:"): ("От батареи:", "Im Batteriebetrieb:", "Sur batterie :", "バッテリー駆動時:"),
+    ("CDevSetTimeouts", "On External Power:"): (
+        "От внешнего питания:",
+        "Bei externer Stromversorgung:",
+        "Sur alimentation externe :",
+        "外部電源時:",
+    ),
+    # Faults of a nuclides library, shown by the library editor and kr3950ctl nuclides. %1 before a
+    # colon is the place of the fault ("library ansi, nuclide 3" and the like).
+    ("NuclideLibrary", "%1: %2 lines; a nuclide has 1 to %3"): (
+        "%1: линий: %2; у нуклида от 1 до %3 линий",
+        "%1: %2 Linien; ein Nuklid hat 1 bis %3",
+        "%1 : %2 raies ; un nucléide en a de 1 à %3",
+        "%1: 線の数が %2 です。核種の線は 1 から %3 までです",
+    ),
+    ("NuclideLibrary", '%1: energy "%2" is not a number from 10 to 3000 keV with at most two decimals'): (
+        '%1: энергия "%2" не является числом от 10 до 3000 кэВ с не более чем двумя знаками после запятой',
+        '%1: Energie "%2" ist keine Zahl von 10 bis 3000 keV mit höchstens zwei Nachkommastellen',
+        "%1 : l'énergie \"%2\" n'est pas un nombre de 10 à 3000 keV avec au plus deux décimales",
+        '%1: エネルギー "%2" は小数点以下 2 桁までの 10 から 3000 keV の数値ではありません',
+    ),
+    ("NuclideLibrary", "%1: energy %2 keV appears twice"): (
+        "%1: энергия %2 кэВ встречается дважды",
+        "%1: Energie %2 keV kommt zweimal vor",
+        "%1 : l'énergie %2 keV apparaît deux fois",
+        "%1: エネルギー %2 keV が重複しています",
+    ),
+    ("NuclideLibrary", '%1: intensity "%2" is not a number above 0 and at most 200 with at most five decimals'): (
+        '%1: интенсивность "%2" не является числом больше 0 и не более 200 с не более чем пятью знаками после '
+        "запятой",
+        '%1: Intensität "%2" ist keine Zahl über 0 und höchstens 200 mit höchstens fünf Nachkommastellen',
+        "%1 : l'intensité \"%2\" n'est pas un nombre supérieur à 0 et au plus 200 avec au plus cinq décimales",
+        '%1: 強度 "%2" は小数点以下 5 桁までの 0 より大きく 200 以下の数値ではありません',
+    ),
+    ("NuclideLibrary", "library %1 holds %2 nuclides; at most %3 fit"): (
+        "библиотека %1 содержит нуклидов: %2; допускается не более %3",
+        "Bibliothek %1 enthält %2 Nuklide; höchstens %3 sind möglich",
+        "la bibliothèque %1 contient %2 nucléides ; %3 au plus sont possibles",
+        "ライブラリ %1 の核種は %2 個です。最大 %3 個までです",
+    ),
+    ("NuclideLibrary", '%1: nuclide name "%2" is not 1 to 16 letters, digits or "-"'): (
+        '%1: имя нуклида "%2" не состоит из 1-16 букв, цифр или "-"',
+        '%1: Nuklidname "%2" besteht nicht aus 1 bis 16 Buchstaben, Ziffern oder "-"',
+        '%1 : le nom de nucléide "%2" ne compte pas de 1 à 16 lettres, chiffres ou "-"',
+        '%1: 核種名 "%2" が 1 から 16 文字の英字、数字、"-" ではありません',
+    ),
+    ("NuclideLibrary", "%1: nuclide %2 repeats %3"): (
+        "%1: нуклид %2 повторяет %3",
+        "%1: Nuklid %2 wiederholt %3",
+        "%1 : le nucléide %2 répète %3",
+        "%1: 核種 %2 は %3 と重複しています",
+    ),
+    ("NuclideLibrary", '%1: type "%2" is not Industrial, Medical, NORM or SNM'): (
+        '%1: тип "%2" не является Industrial, Medical, NORM или SNM',
+        '%1: Typ "%2" ist nicht Industrial, Medical, NORM oder SNM',
+        "%1 : le type \"%2\" n'est ni Industrial, ni Medical, ni NORM, ni SNM",
+        '%1: 種類 "%2" は Industrial、Medical、NORM、SNM のいずれでもありません',
+    ),
+    ("NuclideLibrary", "%1: the half-life is not at most 32 printable characters"): (
+        "%1: период полураспада длиннее 32 печатных символов или содержит непечатные",
+        "%1: die Halbwertszeit hat nicht höchstens 32 druckbare Zeichen",
+        "%1 : la période ne compte pas au plus 32 caractères imprimables",
+        "%1: 半減期が 32 文字以内の印刷可能な文字ではありません",
+    ),
+    ("NuclideLibrary", 'library name "%1" is not ansi, test or user'): (
+        'имя библиотеки "%1" не является ansi, test или user',
+        'Bibliotheksname "%1" ist nicht ansi, test oder user',
+        "le nom de bibliothèque \"%1\" n'est ni ansi, ni test, ni user",
+        'ライブラリ名 "%1" は ansi、test、user のいずれでもありません',
+    ),
+    ("NuclideLibrary", "library %1 appears more than once"): (
+        "библиотека %1 встречается более одного раза",
+        "Bibliothek %1 kommt mehr als einmal vor",
+        "la bibliothèque %1 apparaît plus d'une fois",
+        "ライブラリ %1 が複数回あります",
+    ),
+    ("NuclideLibrary", "text is not allowed in <%1>"): (
+        "текст в <%1> не допускается",
+        "Text ist in <%1> nicht erlaubt",
+        "le texte n'est pas autorisé dans <%1>",
+        "<%1> 内にテキストは使用できません",
+    ),
+    ("NuclideLibrary", "a document type declaration is not allowed"): (
+        "объявление типа документа не допускается",
+        "eine Dokumenttypdeklaration ist nicht erlaubt",
+        "une déclaration de type de document n'est pas autorisée",
+        "文書型宣言は使用できません",
+    ),
+    ("NuclideLibrary", "processing instruction <?%1?> is not allowed"): (
+        "инструкция обработки <?%1?> не допускается",
+        "Verarbeitungsanweisung <?%1?> ist nicht erlaubt",
+        "l'instruction de traitement <?%1?> n'est pas autorisée",
+        "処理命令 <?%1?> は使用できません",
+    ),
+    ("NuclideLibrary", "entity &%1; is not allowed"): (
+        "сущность &%1; не допускается",
+        "Entität &%1; ist nicht erlaubt",
+        "l'entité &%1; n'est pas autorisée",
+        "エンティティ &%1; は使用できません",
+    ),
+    ("NuclideLibrary", "unknown element <%1>"): (
+        "неизвестный элемент <%1>",
+        "unbekanntes Element <%1>",
+        "élément inconnu <%1>",
+        "不明な要素 <%1>",
+    ),
+    ("NuclideLibrary", "<%1> cannot be the root element; LIB.XML starts with <NuclidesLibrary>"): (
+        "<%1> не может быть корневым элементом; LIB.XML начинается с <NuclidesLibrary>",
+        "<%1> kann nicht das Wurzelelement sein; LIB.XML beginnt mit <NuclidesLibrary>",
+        "<%1> ne peut pas être l'élément racine ; LIB.XML commence par <NuclidesLibrary>",
+        "<%1> はルート要素にできません。LIB.XML は <NuclidesLibrary> で始まります",
+    ),
+    ("NuclideLibrary", "<%1> cannot stand in <%2>"): (
+        "<%1> не может находиться в <%2>",
+        "<%1> kann nicht in <%2> stehen",
+        "<%1> ne peut pas figurer dans <%2>",
+        "<%1> は <%2> 内に置けません",
+    ),
+    ("NuclideLibrary", "unknown attribute %1 of <%2>"): (
+        "неизвестный атрибут %1 элемента <%2>",
+        "unbekanntes Attribut %1 von <%2>",
+        "attribut inconnu %1 de <%2>",
+        "<%2> の不明な属性 %1",
+    ),
+    ("NuclideLibrary", "<%1> lacks the attribute %2"): (
+        "у <%1> нет атрибута %2",
+        "<%1> fehlt das Attribut %2",
+        "il manque l'attribut %2 à <%1>",
+        "<%1> に属性 %2 がありません",
+    ),
+    ("NuclideLibrary", 'library version "%1" is not supported'): (
+        'версия библиотеки "%1" не поддерживается',
+        'Bibliotheksversion "%1" wird nicht unterstützt',
+        "la version de bibliothèque \"%1\" n'est pas prise en charge",
+        'ライブラリ バージョン "%1" はサポートされていません',
+    ),
+    ("NuclideLibrary", "the file does not exist"): (
+        "файл не существует",
+        "die Datei existiert nicht",
+        "le fichier n'existe pas",
+        "ファイルが存在しません",
+    ),
+    ("NuclideLibrary", "not a file"): ("это не файл", "keine Datei", "ce n'est pas un fichier", "ファイルではありません"),
+    ("NuclideLibrary", "the file is larger than 1 MiB"): (
+        "файл больше 1 МиБ",
+        "die Datei ist größer als 1 MiB",
+        "le fichier dépasse 1 Mio",
+        "ファイルが 1 MiB を超えています",
+    ),
+    ("NuclideLibrary", "the file cannot be read"): (
+        "файл не удаётся прочитать",
+        "die Datei kann nicht gelesen werden",
+        "le fichier ne peut pas être lu",
+        "ファイルを読み取れません",
+    ),
+    # The message of a command that the program does not offer yet.
+    ("kr3950", "This command is not available yet in this version."): (
+        "Эта команда пока недоступна в данной версии.",
+        "Dieser Befehl ist in dieser Version noch nicht verfügbar.",
+        "Cette commande n'est pas encore disponible dans cette version.",
+        "このコマンドは、このバージョンではまだ使用できません。",
+    ),
+    # History filter dialog: the event classes.
+    ("kr3950::CHistoryFilter", "Alarm"): ("Тревоги", "Alarme", "Alarmes", "アラーム"),
+    ("kr3950::CHistoryFilter", "Background"): ("Фон", "Untergrund", "Bruit de fond", "バックグラウンド"),
+    ("kr3950::CHistoryFilter", "System"): ("Системные", "Systemereignisse", "Système", "システム"),
+    ("kr3950::CHistoryFilter", "CPS values"): ("Значения имп/с", "Imp/s-Werte", "Valeurs c/s", "cps 値"),
+    ("kr3950::CHistoryFilter", "Show Events:"): (
+        "Показывать события:",
+        "Ereignisse anzeigen:",
+        "Afficher les événements :",
+        "表示するイベント:",
+    ),
+    # Main window: the menu titles (their accelerators differ from each other) and the toolbar.
+    ("kr3950::CKR2840MainFrame", "&File"): ("&Файл", "&Datei", "&Fichier", "ファイル(&F)"),
+    ("kr3950::CKR2840MainFrame", "&History"): ("&История", "&Verlauf", "&Historique", "履歴(&H)"),
+    ("kr3950::CKR2840MainFrame", "&Instrument"): ("&Прибор", "&Gerät", "A&ppareil", "機器(&I)"),
+    ("kr3950::CKR2840MainFrame", "H&elp"): ("&Справка", "&Hilfe", "Aid&e", "ヘルプ(&E)"),
+    ("kr3950::CKR2840MainFrame", "Standard"): (
+        "Стандартная",
+        "Standardsymbolleiste",
+        "Barre standard",
+        "標準",
+    ),
+    # Nuclides library editor.
+    ("kr3950::CLibraryEditorWindow", "Nuclides Library Editor"): (
+        "Редактор библиотеки нуклидов",
+        "Nuklidbibliothek-Editor",
+        "Éditeur de la bibliothèque de nucléides",
+        "核種ライブラリ エディター",
+    ),
+    ("kr3950::CLibraryEditorWindow", "Library:"): ("Библиотека:", "Bibliothek:", "Bibliothèque :", "ライブラリ:"),
+    ("kr3950::CLibraryEditorWindow", "Nuclides"): ("Нуклиды", "Nuklide", "Nucléides", "核種"),
+    ("kr3950::CLibraryEditorWindow", "Add Nuclide"): (
+        "Добавить нуклид",
+        "Nuklid hinzufügen",
+        "Ajouter un nucléide",
+        "核種の追加",
+    ),
+    ("kr3950::CLibraryEditorWindow", "Remove Nuclide"): (
+        "Удалить нуклид",
+        "Nuklid entfernen",
+        "Supprimer le nucléide",
+        "核種の削除",
+    ),
+    ("kr3950::CLibraryEditorWindow", "Add Line"): ("Добавить линию", "Linie hinzufügen", "Ajouter une raie", "線の追加"),
+    ("kr3950::CLibraryEditorWindow", "Remove Line"): ("Удалить линию", "Linie entfernen", "Supprimer la raie", "線の削除"),
+    ("kr3950::CLibraryEditorWindow", "Save"): ("Сохранить", "Speichern", "Enregistrer", "保存"),
+    ("kr3950::CLibraryEditorWindow", "Close"): ("Закрыть", "Schließen", "Fermer", "閉じる"),
+    ("kr3950::CLibraryEditorWindow", "The nuclides library %1 cannot be read.\nLine %2: %3"): (
+        "Не удаётся прочитать библиотеку нуклидов %1.\nСтрока %2: %3",
+        "Die Nuklidbibliothek %1 kann nicht gelesen werden.\nZeile %2: %3",
+        "La bibliothèque de nucléides %1 ne peut pas être lue.\nLigne %2 : %3",
+        "核種ライブラリ %1 を読み取れません。\n%2 行目: %3",
+    ),
+    ("kr3950::CLibraryEditorWindow", "Lines"): ("Линии", "Linien", "Raies", "線"),
+    ("kr3950::CLibraryEditorWindow", "Lines of %1"): ("Линии %1", "Linien von %1", "Raies de %1", "%1 の線"),
+    ("kr3950::CLibraryEditorWindow", "%1 (and %n more)"): (
+        ("%1 (и ещё %n)", "%1 (и ещё %n)", "%1 (и ещё %n)"),
+        ("%1 (und %n weiterer)", "%1 (und %n weitere)"),
+        ("%1 (et %n autre)", "%1 (et %n autres)"),
+        ("%1 (他 %n 件)",),
+    ),
+    ("kr3950::CLibraryEditorWindow", "The library cannot be written to %1."): (
+        "Не удаётся записать библиотеку в %1.",
+        "Die Bibliothek kann nicht nach %1 geschrieben werden.",
+        "La bibliothèque ne peut pas être écrite dans %1.",
+        "ライブラリを %1 に書き込めません。",
+    ),
+    ("kr3950::CLibraryEditorWindow", "The changes to the nuclides library are not saved. Close without saving?"): (
+        "Изменения библиотеки нуклидов не сохранены. Закрыть без сохранения?",
+        "Die Änderungen an der Nuklidbibliothek sind nicht gespeichert. Ohne Speichern schließen?",
+        "Les modifications de la bibliothèque de nucléides ne sont pas enregistrées. Fermer sans enregistrer ?",
+        "核種ライブラリの変更は保存されていません。保存せずに閉じますか?",
+    ),
+    # Password dialogs; the console prompt of kr3950ctl shares the password dialog's text.
+    ("kr3950::CNewPasswDlg", "Enter Password:"): (
+        "Введите пароль:",
+        "Passwort eingeben:",
+        "Saisissez le mot de passe :",
+        "パスワードを入力:",
+    ),
+    ("kr3950::CNewPasswDlg", "Confirm Password:"): (
+        "Подтвердите пароль:",
+        "Passwort bestätigen:",
+        "Confirmez le mot de passe :",
+        "パスワードの確認:",
+    ),
+    ("kr3950::CNewPasswDlg", "Show Passwords"): (
+        "Показать пароли",
+        "Passwörter anzeigen",
+        "Afficher les mots de passe",
+        "パスワードを表示する",
+    ),
+    ("kr3950::CPasswDlg", "Enter Password:"): (
+        "Введите пароль:",
+        "Passwort eingeben:",
+        "Saisissez le mot de passe :",
+        "パスワードを入力:",
+    ),
+    # On-line measurement windows: the captions of the readings.
+    ("kr3950::COnlineMeasViewBase", "MEASUREMENT:"): ("ИЗМЕРЕНИЕ:", "MESSUNG:", "MESURE :", "測定:"),
+    ("kr3950::COnlineMeasViewBase", "COUNT RATE (CPS):"): (
+        "СКОРОСТЬ СЧЁТА (ИМП/С):",
+        "ZÄHLRATE (IMP/S):",
+        "TAUX DE COMPTAGE (C/S) :",
+        "計数率 (cps):",
+    ),
+    ("kr3950::COnlineMeasViewBase", "TEMPERATURE (DEG):"): (
+        "ТЕМПЕРАТУРА (°C):",
+        "TEMPERATUR (°C):",
+        "TEMPÉRATURE (°C) :",
+        "温度 (°C):",
+    ),
+    ("kr3950::COnlineMeasViewBase", "GAMMA CHANNEL"): ("ГАММА-КАНАЛ", "GAMMAKANAL", "CANAL GAMMA", "ガンマ線チャンネル"),
+    ("kr3950::COnlineMeasViewBase", "NEUTRON CHANNEL"): (
+        "НЕЙТРОННЫЙ КАНАЛ",
+        "NEUTRONENKANAL",
+        "CANAL NEUTRONS",
+        "中性子チャンネル",
+    ),
+    ("kr3950::COnlineMeasViewBase", "COUNT RATE:"): ("СКОРОСТЬ СЧЁТА:", "ZÄHLRATE:", "TAUX DE COMPTAGE :", "計数率:"),
+    # Program settings sheet, page General.
+    ("kr3950::CProgramSetGen", "General"): ("Общие", "Allgemein", "Général", "全般"),
+    ("kr3950::CProgramSetGen", "Change Password"): (
+        "Сменить пароль",
+        "Passwort ändern",
+        "Changer le mot de passe",
+        "パスワードの変更",
+    ),
+    ("kr3950::CProgramSetGen", "Software Update"): (
+        "Обновление программы",
+        "Softwareaktualisierung",
+        "Mise à jour du logiciel",
+        "ソフトウェアの更新",
+    ),
+    ("kr3950::CProgramSetGen", "Firmware Update"): (
+        "Обновление микропрограммы",
+        "Firmwareaktualisierung",
+        "Mise à jour du micrologiciel",
+        "ファームウェアの更新",
+    ),
+    ("kr3950::CProgramSetGen", "Restore Initial Settings"): (
+        "Восстановить исходные настройки",
+        "Anfangseinstellungen wiederherstellen",
+        "Restaurer les paramètres initiaux",
+        "初期設定に戻す",
+    ),
+    ("kr3950::CProgramSetGen", "Interface Language:"): (
+        "Язык интерфейса:",
+        "Sprache der Oberfläche:",
+        "Langue de l'interface :",
+        "インターフェイスの言語:",
+    ),
+    # Program settings sheet, page ZENET (the reporting service's name stays as it is).
+    ("kr3950::CProgramSettZENET", "ZENET"): (KEEP, KEEP, KEEP, KEEP),
+    ("kr3950::CProgramSettZENET", "Send data to ZENET"): (
+        "Отправлять данные в ZENET",
+        "Daten an ZENET senden",
+        "Envoyer les données à ZENET",
+        "ZENET にデータを送信する",
+    ),
+    ("kr3950::CProgramSettZENET", "Show password"): (
+        "Показать пароль",
+        "Passwort anzeigen",
+        "Afficher le mot de passe",
+        "パスワードを表示する",
+    ),
+    ("kr3950::CProgramSettZENET", "Test"): ("Проверить", "Testen", "Tester", "テスト"),
+    ("kr3950::CProgramSettZENET", "Send on alarm"): (
+        "Отправлять при тревоге",
+        "Bei Alarm senden",
+        "Envoyer en cas d'alarme",
+        "アラーム時に送信",
+    ),
+    ("kr3950::CProgramSettZENET", "Send on timer"): (
+        "Отправлять по таймеру",
+        "Zeitgesteuert senden",
+        "Envoyer par minuterie",
+        "タイマーで送信",
+    ),
+    ("kr3950::CProgramSettZENET", "External GPS  (NMEA 0183)"): (
+        "Внешний GPS  (NMEA 0183)",
+        "Externes GPS  (NMEA 0183)",
+        "GPS externe  (NMEA 0183)",
+        "外部 GPS  (NMEA 0183)",
+    ),
+    ("kr3950::CProgramSettZENET", "Server address (IP addr:port/rpcreceiver):"): (
+        "Адрес сервера (IP-адрес:порт/rpcreceiver):",
+        "Serveradresse (IP-Adr.:Port/rpcreceiver):",
+        "Adresse du serveur (adr. IP:port/rpcreceiver) :",
+        "サーバー アドレス (IP アドレス:ポート/rpcreceiver):",
+    ),
+    ("kr3950::CProgramSettZENET", "Password"): ("Пароль", "Passwort", "Mot de passe", "パスワード"),
+    ("kr3950::CProgramSettZENET", "Timer interval, sec"): (
+        "Интервал таймера, с",
+        "Timerintervall, s",
+        "Intervalle de la minuterie, s",
+        "タイマー間隔 (秒)",
+    ),
+    ("kr3950::CProgramSettZENET", "Virtual COM Port Name:"): (
+        "Имя виртуального COM-порта:",
+        "Name des virtuellen COM-Ports:",
+        "Nom du port COM virtuel :",
+        "仮想 COM ポート名:",
+    ),
+    ("kr3950::CProgramSettZENET", "Baud Rate:"): (
+        "Скорость передачи:",
+        "Baudrate:",
+        "Débit en bauds :",
+        "ボー レート:",
+    ),
+    # Spectrum window: menus (their accelerators differ), commands and the picture file types.
+    ("kr3950::CSpectrumView", "Export Plot..."): (
+        "Экспорт графика...",
+        "Diagramm exportieren...",
+        "Exporter le graphique...",
+        "グラフのエクスポート...",
+    ),
+    ("kr3950::CSpectrumView", "Save the plot as it is shown as a PNG or SVG picture"): (
+        "Сохранить график в том виде, как он показан, как изображение PNG или SVG",
+        "Das Diagramm wie angezeigt als PNG- oder SVG-Bild speichern",
+        "Enregistrer le graphique tel qu'il est affiché comme image PNG ou SVG",
+        "表示中のグラフを PNG または SVG 画像として保存します",
+    ),
+    ("kr3950::CSpectrumView", "Nuclide Lines"): ("Линии нуклидов", "Nuklidlinien", "Raies des nucléides", "核種の線"),
+    ("kr3950::CSpectrumView", "Mark the gamma lines of common nuclides where the calibration puts them"): (
+        "Отметить гамма-линии распространённых нуклидов там, где их помещает калибровка",
+        "Die Gammalinien gängiger Nuklide dort markieren, wo die Kalibrierung sie hinlegt",
+        "Marquer les raies gamma des nucléides courants là où l'étalonnage les place",
+        "一般的な核種のガンマ線を校正に基づく位置に表示します",
+    ),
+    ("kr3950::CSpectrumView", "&File"): ("&Файл", "&Datei", "&Fichier", "ファイル(&F)"),
+    ("kr3950::CSpectrumView", "&View"): ("&Вид", "&Ansicht", "&Affichage", "表示(&V)"),
+    ("kr3950::CSpectrumView", "&Zoom"): ("&Масштаб", "&Vergrößerung", "A&grandissement", "ズーム(&Z)"),
+    ("kr3950::CSpectrumView", "PNG Image (*.png)"): (
+        "Изображение PNG (*.png)",
+        "PNG-Bild (*.png)",
+        "Image PNG (*.png)",
+        "PNG 画像 (*.png)",
+    ),
+    ("kr3950::CSpectrumView", "SVG Image (*.svg)"): (
+        "Изображение SVG (*.svg)",
+        "SVG-Bild (*.svg)",
+        "Image SVG (*.svg)",
+        "SVG 画像 (*.svg)",
+    ),
+    # Nuclides library editor: the column headers of its two tables.
+    ("kr3950::NuclideLineTableModel", "Energy, keV"): ("Энергия, кэВ", "Energie, keV", "Énergie, keV", "エネルギー (keV)"),
+    ("kr3950::NuclideLineTableModel", "Intensity, per 100 decays"): (
+        "Интенсивность, на 100 распадов",
+        "Intensität, pro 100 Zerfälle",
+        "Intensité, pour 100 désintégrations",
+        "強度 (100 壊変あたり)",
+    ),
+    ("kr3950::NuclideTableModel", "Nuclide"): ("Нуклид", "Nuklid", "Nucléide", "核種"),
+    ("kr3950::NuclideTableModel", "Type"): ("Тип", "Typ", "Type", "種類"),
+    ("kr3950::NuclideTableModel", "Half-life"): ("Период полураспада", "Halbwertszeit", "Période", "半減期"),
+    # Buttons of the settings sheets.
+    ("kr3950::PropertySheet", "&Apply"): ("&Применить", "Ü&bernehmen", "&Appliquer", "適用(&A)"),
+    ("kr3950::PropertySheet", "OK"): ("ОК", "OK", "OK", "OK"),
+    ("kr3950::PropertySheet", "Cancel"): ("Отмена", "Abbrechen", "Annuler", "キャンセル"),
 }

@@ -1,6 +1,8 @@
 // Day-log reading, the catalogue's rows and the row writer. Each run reports lines (or records) per second;
 // the day files are generated into a temporary folder, one per size.
 
+#include "app/interfacelanguage.h"
+#include "app/languagepack.h"
 #include "history/eventcatalogue.h"
 #include "history/historyparser.h"
 #include "history/historyrowwriter.h"
@@ -9,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -90,6 +93,38 @@ void BM_RowsOfRecords(benchmark::State &state) {
         static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RowsOfRecords)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same rows with an application object and the language's pack loaded (0 English: no pack;
+// 1 Russian: res_russ.qm beside the benchmark): the pack's texts must cost no more than a quarter
+// over the English ones.
+void BM_RowsOfRecordsInLanguage(benchmark::State &state) {
+    static int argc = 1;
+    static char name[] = "history_bench";
+    static char *argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    const int count = static_cast<int>(state.range(0));
+    const int language = static_cast<int>(state.range(1));
+    const bool packLoaded = LoadLanguagePack(language, QCoreApplication::applicationDirPath());
+    if (language != InterfaceLanguage::English && !packLoaded) {
+        state.SkipWithError("no language pack beside the benchmark");
+        return;
+    }
+    const std::vector<HistoryRecord> records =
+        CHistoryParser::ParseDayLog(bench::GenerateDayLog(count), dayFiles().root());
+    for (auto _ : state) {
+        std::size_t rows = 0;
+        for (const HistoryRecord &record : records)
+            rows += CEventCatalogue::RowsOfRecord(record, kFilterMask, true).size();
+        benchmark::DoNotOptimize(rows);
+    }
+    LoadLanguagePack(InterfaceLanguage::English, QString());
+    state.counters["records_per_second"] = benchmark::Counter(
+        static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_RowsOfRecordsInLanguage)
+    ->Args({100000, InterfaceLanguage::English})
+    ->Args({100000, InterfaceLanguage::Russian})
+    ->Unit(benchmark::kMillisecond);
 
 // The rows of a day written as history show prints them (every class, coordinates).
 void BM_WriteRows(benchmark::State &state) {

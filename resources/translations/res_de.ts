@@ -2,6 +2,536 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en_US">
 <context>
+    <name>CDevSetAutoCalCsI</name>
+    <message>
+        <source>AutoCalDown:</source>
+        <translation>AutoCalDown:</translation>
+    </message>
+    <message>
+        <source>AutoCalSigma:</source>
+        <translation>AutoCalSigma:</translation>
+    </message>
+    <message>
+        <source>AutoCalUp:</source>
+        <translation>AutoCalUp:</translation>
+    </message>
+    <message>
+        <source>Enable Autocalibration</source>
+        <translation>Autokalibrierung aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetCsI</name>
+    <message>
+        <source>Coefficient A:</source>
+        <translation>Koeffizient A:</translation>
+    </message>
+    <message>
+        <source>Coefficient B:</source>
+        <translation>Koeffizient B:</translation>
+    </message>
+    <message>
+        <source>Coefficient K1:</source>
+        <translation>Koeffizient K1:</translation>
+    </message>
+    <message>
+        <source>Coefficient K2:</source>
+        <translation>Koeffizient K2:</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>Koeffizient N:</translation>
+    </message>
+    <message>
+        <source>End channel:</source>
+        <translation>Endkanal:</translation>
+    </message>
+    <message>
+        <source>Energy Autocalibration:</source>
+        <translation>Energie-Autokalibrierung:</translation>
+    </message>
+    <message>
+        <source>Energy, keV:</source>
+        <translation>Energie, keV:</translation>
+    </message>
+    <message>
+        <source>Energy1, keV:</source>
+        <translation>Energie 1, keV:</translation>
+    </message>
+    <message>
+        <source>Energy2, keV:</source>
+        <translation>Energie 2, keV:</translation>
+    </message>
+    <message>
+        <source>FWHM1, keV:</source>
+        <translation>Halbwertsbreite 1, keV:</translation>
+    </message>
+    <message>
+        <source>FWHM2, keV:</source>
+        <translation>Halbwertsbreite 2, keV:</translation>
+    </message>
+    <message>
+        <source>First Point:</source>
+        <translation>Erster Punkt:</translation>
+    </message>
+    <message>
+        <source>Second Point:</source>
+        <translation>Zweiter Punkt:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Quelle:</translation>
+    </message>
+    <message>
+        <source>Start channel:</source>
+        <translation>Anfangskanal:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatur:</translation>
+    </message>
+    <message>
+        <source>dFWHM:</source>
+        <translation>dHalbwertsbreite:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetDERCoeffCsI</name>
+    <message>
+        <source>DER Coefficient:</source>
+        <translation>ODL-Koeffizient:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGM</name>
+    <message>
+        <source>HV</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>arg_A</source>
+        <translation>arg_A</translation>
+    </message>
+    <message>
+        <source>arg_C</source>
+        <translation>arg_C</translation>
+    </message>
+    <message>
+        <source>datasource:</source>
+        <translation>Datenquelle:</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+    <message>
+        <source>xAlfa</source>
+        <translation>xAlfa</translation>
+    </message>
+    <message>
+        <source>xBeta</source>
+        <translation>xBeta</translation>
+    </message>
+    <message>
+        <source>xDER</source>
+        <translation>xDER</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGeneral</name>
+    <message>
+        <source>Alarm:</source>
+        <translation>Alarm:</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Instrument Information:</source>
+        <translation>Geräteinformationen:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Besitzer:</translation>
+    </message>
+    <message>
+        <source>System Volume (0 - off):</source>
+        <translation>Systemlautstärke (0 - aus):</translation>
+    </message>
+    <message>
+        <source>Vibro</source>
+        <translation>Vibration</translation>
+    </message>
+    <message>
+        <source>Visual</source>
+        <translation>Optisch</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Lautstärke:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetHistory</name>
+    <message>
+        <source>Cyclic History:</source>
+        <translation>Zyklischer Verlauf:</translation>
+    </message>
+    <message>
+        <source>History Interval, sec.:</source>
+        <translation>Verlaufsintervall, s:</translation>
+    </message>
+    <message>
+        <source>Synchronize Date &amp;&amp; Time</source>
+        <translation>Datum und Uhrzeit synchronisieren</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetIdentify</name>
+    <message>
+        <source>Absorber:</source>
+        <translation>Absorber:</translation>
+    </message>
+    <message>
+        <source>Isotopes Library:</source>
+        <translation>Isotopenbibliothek:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Material:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation>Matrix:</translation>
+    </message>
+    <message>
+        <source>Search Sensitivity:</source>
+        <translation>Suchempfindlichkeit:</translation>
+    </message>
+    <message>
+        <source>Thickness, mm:</source>
+        <translation>Dicke, mm:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetMeasure</name>
+    <message>
+        <source>Search In Measurement Mode</source>
+        <translation>Suche im Messmodus</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Einheiten:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetNeutron</name>
+    <message>
+        <source>Calibration Time:</source>
+        <translation>Kalibrierzeit:</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>Koeffizient N:</translation>
+    </message>
+    <message>
+        <source>Hi Level:</source>
+        <translation>Oberer Pegel:</translation>
+    </message>
+    <message>
+        <source>Hi Threshold:</source>
+        <translation>Oberer Schwellenwert:</translation>
+    </message>
+    <message>
+        <source>Lo Level:</source>
+        <translation>Unterer Pegel:</translation>
+    </message>
+    <message>
+        <source>Lo Threshold:</source>
+        <translation>Unterer Schwellenwert:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetPower</name>
+    <message>
+        <source>Battery Charge:</source>
+        <translation>Batterieladung:</translation>
+    </message>
+    <message>
+        <source>Battery Type:</source>
+        <translation>Batterietyp:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Helligkeit:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Kontrast:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTechnoCsI</name>
+    <message>
+        <source>Am241 Hi Threshold:</source>
+        <translation>Oberer Schwellenwert Am241:</translation>
+    </message>
+    <message>
+        <source>AutoCalEner1:</source>
+        <translation>AutoCalEner1:</translation>
+    </message>
+    <message>
+        <source>AutoCalEner2:</source>
+        <translation>AutoCalEner2:</translation>
+    </message>
+    <message>
+        <source>AutoCalFWHMcoef:</source>
+        <translation>AutoCalFWHMcoef:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax1:</source>
+        <translation>AutoCalMax1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax2:</source>
+        <translation>AutoCalMax2:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin1:</source>
+        <translation>AutoCalMin1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin2:</source>
+        <translation>AutoCalMin2:</translation>
+    </message>
+    <message>
+        <source>Co60 Hi Threshold:</source>
+        <translation>Oberer Schwellenwert Co60:</translation>
+    </message>
+    <message>
+        <source>Co60 Lo Threshold:</source>
+        <translation>Unterer Schwellenwert Co60:</translation>
+    </message>
+    <message>
+        <source>Cs137 Hi Threshold:</source>
+        <translation>Oberer Schwellenwert Cs137:</translation>
+    </message>
+    <message>
+        <source>Cs137 Lo Threshold:</source>
+        <translation>Unterer Schwellenwert Cs137:</translation>
+    </message>
+    <message>
+        <source>FAP Coefficient:</source>
+        <translation>FAP-Koeffizient:</translation>
+    </message>
+    <message>
+        <source>Init Threshold:</source>
+        <translation>Anfangsschwellenwert:</translation>
+    </message>
+    <message>
+        <source>K_Am241</source>
+        <translation>K_Am241</translation>
+    </message>
+    <message>
+        <source>K_Co60</source>
+        <translation>K_Co60</translation>
+    </message>
+    <message>
+        <source>K_Temp</source>
+        <translation>K_Temp</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>Maximum Calibration Time, sec:</source>
+        <translation>Maximale Kalibrierzeit, s:</translation>
+    </message>
+    <message>
+        <source>Minimum Calibration Counts:</source>
+        <translation>Minimale Impulszahl der Kalibrierung:</translation>
+    </message>
+    <message>
+        <source>NegSpikeThres:</source>
+        <translation>NegSpikeThres:</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Verschiebung</translation>
+    </message>
+    <message>
+        <source>Shutdown Timeout, sec:</source>
+        <translation>Abschaltzeit, s:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetThresholdsCsI</name>
+    <message>
+        <source>Threshold:</source>
+        <translation>Schwellenwert:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Wert:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTimeouts</name>
+    <message>
+        <source>Backlight  Timeout, sec. (0 - none):</source>
+        <translation>Zeitlimit der Hintergrundbeleuchtung, s (0 - keins):</translation>
+    </message>
+    <message>
+        <source>Max. Identify Time, min (0 - none):</source>
+        <translation>Max. Identifikationszeit, min (0 - keine):</translation>
+    </message>
+    <message>
+        <source>Menu Timeout, sec (0 - none):</source>
+        <translation>Zeitlimit des Menüs, s (0 - keins):</translation>
+    </message>
+    <message>
+        <source>On Battery:</source>
+        <translation>Im Batteriebetrieb:</translation>
+    </message>
+    <message>
+        <source>On External Power:</source>
+        <translation>Bei externer Stromversorgung:</translation>
+    </message>
+    <message>
+        <source>Sound Label Timeout, sec (0 - none):</source>
+        <translation>Zeitlimit der Tonmarke, s (0 - keins):</translation>
+    </message>
+    <message>
+        <source>Start Identify Timeout, sec (0 - none):</source>
+        <translation>Verzögerung bis zur Identifikation, s (0 - keine):</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideLibrary</name>
+    <message>
+        <source>%1: %2 lines; a nuclide has 1 to %3</source>
+        <translation>%1: %2 Linien; ein Nuklid hat 1 bis %3</translation>
+    </message>
+    <message>
+        <source>%1: energy &quot;%2&quot; is not a number from 10 to 3000 keV with at most two decimals</source>
+        <translation>%1: Energie &quot;%2&quot; ist keine Zahl von 10 bis 3000 keV mit höchstens zwei Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>%1: energy %2 keV appears twice</source>
+        <translation>%1: Energie %2 keV kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>%1: intensity &quot;%2&quot; is not a number above 0 and at most 200 with at most five decimals</source>
+        <translation>%1: Intensität &quot;%2&quot; ist keine Zahl über 0 und höchstens 200 mit höchstens fünf Nachkommastellen</translation>
+    </message>
+    <message>
+        <source>%1: nuclide %2 repeats %3</source>
+        <translation>%1: Nuklid %2 wiederholt %3</translation>
+    </message>
+    <message>
+        <source>%1: nuclide name &quot;%2&quot; is not 1 to 16 letters, digits or &quot;-&quot;</source>
+        <translation>%1: Nuklidname &quot;%2&quot; besteht nicht aus 1 bis 16 Buchstaben, Ziffern oder &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>%1: the half-life is not at most 32 printable characters</source>
+        <translation>%1: die Halbwertszeit hat nicht höchstens 32 druckbare Zeichen</translation>
+    </message>
+    <message>
+        <source>%1: type &quot;%2&quot; is not Industrial, Medical, NORM or SNM</source>
+        <translation>%1: Typ &quot;%2&quot; ist nicht Industrial, Medical, NORM oder SNM</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot be the root element; LIB.XML starts with &lt;NuclidesLibrary&gt;</source>
+        <translation>&lt;%1&gt; kann nicht das Wurzelelement sein; LIB.XML beginnt mit &lt;NuclidesLibrary&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot stand in &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; kann nicht in &lt;%2&gt; stehen</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; lacks the attribute %2</source>
+        <translation>&lt;%1&gt; fehlt das Attribut %2</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not allowed</source>
+        <translation>eine Dokumenttypdeklaration ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>entity &amp;%1; is not allowed</source>
+        <translation>Entität &amp;%1; ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>library %1 appears more than once</source>
+        <translation>Bibliothek %1 kommt mehr als einmal vor</translation>
+    </message>
+    <message>
+        <source>library %1 holds %2 nuclides; at most %3 fit</source>
+        <translation>Bibliothek %1 enthält %2 Nuklide; höchstens %3 sind möglich</translation>
+    </message>
+    <message>
+        <source>library name &quot;%1&quot; is not ansi, test or user</source>
+        <translation>Bibliotheksname &quot;%1&quot; ist nicht ansi, test oder user</translation>
+    </message>
+    <message>
+        <source>library version &quot;%1&quot; is not supported</source>
+        <translation>Bibliotheksversion &quot;%1&quot; wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>keine Datei</translation>
+    </message>
+    <message>
+        <source>processing instruction &lt;?%1?&gt; is not allowed</source>
+        <translation>Verarbeitungsanweisung &lt;?%1?&gt; ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>text is not allowed in &lt;%1&gt;</source>
+        <translation>Text ist in &lt;%1&gt; nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>die Datei ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>unknown attribute %1 of &lt;%2&gt;</source>
+        <translation>unbekanntes Attribut %1 von &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>unbekanntes Element &lt;%1&gt;</translation>
+    </message>
+</context>
+<context>
     <name>kr3950</name>
     <message>
         <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
@@ -924,6 +1454,331 @@ Vergrößern</translation>
         <source>E&amp;xit</source>
         <comment>57665</comment>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>This command is not available yet in this version.</source>
+        <translation>Dieser Befehl ist in dieser Version noch nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CHistoryFilter</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Untergrund</translation>
+    </message>
+    <message>
+        <source>CPS values</source>
+        <translation>Imp/s-Werte</translation>
+    </message>
+    <message>
+        <source>Show Events:</source>
+        <translation>Ereignisse anzeigen:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Systemereignisse</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CKR2840MainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Gerät</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardsymbolleiste</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CLibraryEditorWindow</name>
+    <message numerus="yes">
+        <source>%1 (and %n more)</source>
+        <translation>
+            <numerusform>%1 (und %n weiterer)</numerusform>
+            <numerusform>%1 (und %n weitere)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Linie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Nuclide</source>
+        <translation>Nuklid hinzufügen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Library:</source>
+        <translation>Bibliothek:</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Lines of %1</source>
+        <translation>Linien von %1</translation>
+    </message>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nuklide</translation>
+    </message>
+    <message>
+        <source>Nuclides Library Editor</source>
+        <translation>Nuklidbibliothek-Editor</translation>
+    </message>
+    <message>
+        <source>Remove Line</source>
+        <translation>Linie entfernen</translation>
+    </message>
+    <message>
+        <source>Remove Nuclide</source>
+        <translation>Nuklid entfernen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>The changes to the nuclides library are not saved. Close without saving?</source>
+        <translation>Die Änderungen an der Nuklidbibliothek sind nicht gespeichert. Ohne Speichern schließen?</translation>
+    </message>
+    <message>
+        <source>The library cannot be written to %1.</source>
+        <translation>Die Bibliothek kann nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The nuclides library %1 cannot be read.
+Line %2: %3</source>
+        <translation>Die Nuklidbibliothek %1 kann nicht gelesen werden.
+Zeile %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CNewPasswDlg</name>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Passwort bestätigen:</translation>
+    </message>
+    <message>
+        <source>Enter Password:</source>
+        <translation>Passwort eingeben:</translation>
+    </message>
+    <message>
+        <source>Show Passwords</source>
+        <translation>Passwörter anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::COnlineMeasViewBase</name>
+    <message>
+        <source>COUNT RATE (CPS):</source>
+        <translation>ZÄHLRATE (IMP/S):</translation>
+    </message>
+    <message>
+        <source>COUNT RATE:</source>
+        <translation>ZÄHLRATE:</translation>
+    </message>
+    <message>
+        <source>GAMMA CHANNEL</source>
+        <translation>GAMMAKANAL</translation>
+    </message>
+    <message>
+        <source>MEASUREMENT:</source>
+        <translation>MESSUNG:</translation>
+    </message>
+    <message>
+        <source>NEUTRON CHANNEL</source>
+        <translation>NEUTRONENKANAL</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE (DEG):</source>
+        <translation>TEMPERATUR (°C):</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CPasswDlg</name>
+    <message>
+        <source>Enter Password:</source>
+        <translation>Passwort eingeben:</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSetGen</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmwareaktualisierung</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Interface Language:</source>
+        <translation>Sprache der Oberfläche:</translation>
+    </message>
+    <message>
+        <source>Restore Initial Settings</source>
+        <translation>Anfangseinstellungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Softwareaktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSettZENET</name>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Baudrate:</translation>
+    </message>
+    <message>
+        <source>External GPS  (NMEA 0183)</source>
+        <translation>Externes GPS  (NMEA 0183)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Send data to ZENET</source>
+        <translation>Daten an ZENET senden</translation>
+    </message>
+    <message>
+        <source>Send on alarm</source>
+        <translation>Bei Alarm senden</translation>
+    </message>
+    <message>
+        <source>Send on timer</source>
+        <translation>Zeitgesteuert senden</translation>
+    </message>
+    <message>
+        <source>Server address (IP addr:port/rpcreceiver):</source>
+        <translation>Serveradresse (IP-Adr.:Port/rpcreceiver):</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Passwort anzeigen</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <source>Timer interval, sec</source>
+        <translation>Timerintervall, s</translation>
+    </message>
+    <message>
+        <source>Virtual COM Port Name:</source>
+        <translation>Name des virtuellen COM-Ports:</translation>
+    </message>
+    <message>
+        <source>ZENET</source>
+        <translation>ZENET</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CSpectrumView</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Vergrößerung</translation>
+    </message>
+    <message>
+        <source>Export Plot...</source>
+        <translation>Diagramm exportieren...</translation>
+    </message>
+    <message>
+        <source>Mark the gamma lines of common nuclides where the calibration puts them</source>
+        <translation>Die Gammalinien gängiger Nuklide dort markieren, wo die Kalibrierung sie hinlegt</translation>
+    </message>
+    <message>
+        <source>Nuclide Lines</source>
+        <translation>Nuklidlinien</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save the plot as it is shown as a PNG or SVG picture</source>
+        <translation>Das Diagramm wie angezeigt als PNG- oder SVG-Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideLineTableModel</name>
+    <message>
+        <source>Energy, keV</source>
+        <translation>Energie, keV</translation>
+    </message>
+    <message>
+        <source>Intensity, per 100 decays</source>
+        <translation>Intensität, pro 100 Zerfälle</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideTableModel</name>
+    <message>
+        <source>Half-life</source>
+        <translation>Halbwertszeit</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation>Nuklid</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::PropertySheet</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Ü&amp;bernehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

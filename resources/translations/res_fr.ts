@@ -2,6 +2,536 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en_US">
 <context>
+    <name>CDevSetAutoCalCsI</name>
+    <message>
+        <source>AutoCalDown:</source>
+        <translation>AutoCalDown:</translation>
+    </message>
+    <message>
+        <source>AutoCalSigma:</source>
+        <translation>AutoCalSigma:</translation>
+    </message>
+    <message>
+        <source>AutoCalUp:</source>
+        <translation>AutoCalUp:</translation>
+    </message>
+    <message>
+        <source>Enable Autocalibration</source>
+        <translation>Activer l&apos;étalonnage automatique</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetCsI</name>
+    <message>
+        <source>Coefficient A:</source>
+        <translation>Coefficient A :</translation>
+    </message>
+    <message>
+        <source>Coefficient B:</source>
+        <translation>Coefficient B :</translation>
+    </message>
+    <message>
+        <source>Coefficient K1:</source>
+        <translation>Coefficient K1 :</translation>
+    </message>
+    <message>
+        <source>Coefficient K2:</source>
+        <translation>Coefficient K2 :</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>Coefficient N :</translation>
+    </message>
+    <message>
+        <source>End channel:</source>
+        <translation>Canal de fin :</translation>
+    </message>
+    <message>
+        <source>Energy Autocalibration:</source>
+        <translation>Étalonnage automatique en énergie :</translation>
+    </message>
+    <message>
+        <source>Energy, keV:</source>
+        <translation>Énergie, keV :</translation>
+    </message>
+    <message>
+        <source>Energy1, keV:</source>
+        <translation>Énergie 1, keV :</translation>
+    </message>
+    <message>
+        <source>Energy2, keV:</source>
+        <translation>Énergie 2, keV :</translation>
+    </message>
+    <message>
+        <source>FWHM1, keV:</source>
+        <translation>LMH1, keV :</translation>
+    </message>
+    <message>
+        <source>FWHM2, keV:</source>
+        <translation>LMH2, keV :</translation>
+    </message>
+    <message>
+        <source>First Point:</source>
+        <translation>Premier point :</translation>
+    </message>
+    <message>
+        <source>Second Point:</source>
+        <translation>Deuxième point :</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Source :</translation>
+    </message>
+    <message>
+        <source>Start channel:</source>
+        <translation>Canal de début :</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Température :</translation>
+    </message>
+    <message>
+        <source>dFWHM:</source>
+        <translation>dLMH :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetDERCoeffCsI</name>
+    <message>
+        <source>DER Coefficient:</source>
+        <translation>Coefficient DED :</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valeur :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGM</name>
+    <message>
+        <source>HV</source>
+        <translation>HT</translation>
+    </message>
+    <message>
+        <source>arg_A</source>
+        <translation>arg_A</translation>
+    </message>
+    <message>
+        <source>arg_C</source>
+        <translation>arg_C</translation>
+    </message>
+    <message>
+        <source>datasource:</source>
+        <translation>Source de données :</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+    <message>
+        <source>xAlfa</source>
+        <translation>xAlfa</translation>
+    </message>
+    <message>
+        <source>xBeta</source>
+        <translation>xBeta</translation>
+    </message>
+    <message>
+        <source>xDER</source>
+        <translation>xDER</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGeneral</name>
+    <message>
+        <source>Alarm:</source>
+        <translation>Alarme :</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Instrument Information:</source>
+        <translation>Informations sur l&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Propriétaire :</translation>
+    </message>
+    <message>
+        <source>System Volume (0 - off):</source>
+        <translation>Volume du système (0 - désactivé) :</translation>
+    </message>
+    <message>
+        <source>Vibro</source>
+        <translation>Vibreur</translation>
+    </message>
+    <message>
+        <source>Visual</source>
+        <translation>Visuelle</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Volume :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetHistory</name>
+    <message>
+        <source>Cyclic History:</source>
+        <translation>Historique circulaire :</translation>
+    </message>
+    <message>
+        <source>History Interval, sec.:</source>
+        <translation>Intervalle de l&apos;historique, s :</translation>
+    </message>
+    <message>
+        <source>Synchronize Date &amp;&amp; Time</source>
+        <translation>Synchroniser la date et l&apos;heure</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetIdentify</name>
+    <message>
+        <source>Absorber:</source>
+        <translation>Absorbant :</translation>
+    </message>
+    <message>
+        <source>Isotopes Library:</source>
+        <translation>Bibliothèque d&apos;isotopes :</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Matériau :</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation>Matrice :</translation>
+    </message>
+    <message>
+        <source>Search Sensitivity:</source>
+        <translation>Sensibilité de recherche :</translation>
+    </message>
+    <message>
+        <source>Thickness, mm:</source>
+        <translation>Épaisseur, mm :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetMeasure</name>
+    <message>
+        <source>Search In Measurement Mode</source>
+        <translation>Recherche en mode mesure</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Unités :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetNeutron</name>
+    <message>
+        <source>Calibration Time:</source>
+        <translation>Durée d&apos;étalonnage :</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>Coefficient N :</translation>
+    </message>
+    <message>
+        <source>Hi Level:</source>
+        <translation>Niveau haut :</translation>
+    </message>
+    <message>
+        <source>Hi Threshold:</source>
+        <translation>Seuil haut :</translation>
+    </message>
+    <message>
+        <source>Lo Level:</source>
+        <translation>Niveau bas :</translation>
+    </message>
+    <message>
+        <source>Lo Threshold:</source>
+        <translation>Seuil bas :</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetPower</name>
+    <message>
+        <source>Battery Charge:</source>
+        <translation>Charge de la batterie :</translation>
+    </message>
+    <message>
+        <source>Battery Type:</source>
+        <translation>Type de batterie :</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Luminosité :</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Contraste :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTechnoCsI</name>
+    <message>
+        <source>Am241 Hi Threshold:</source>
+        <translation>Seuil haut Am241 :</translation>
+    </message>
+    <message>
+        <source>AutoCalEner1:</source>
+        <translation>AutoCalEner1:</translation>
+    </message>
+    <message>
+        <source>AutoCalEner2:</source>
+        <translation>AutoCalEner2:</translation>
+    </message>
+    <message>
+        <source>AutoCalFWHMcoef:</source>
+        <translation>AutoCalFWHMcoef:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax1:</source>
+        <translation>AutoCalMax1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax2:</source>
+        <translation>AutoCalMax2:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin1:</source>
+        <translation>AutoCalMin1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin2:</source>
+        <translation>AutoCalMin2:</translation>
+    </message>
+    <message>
+        <source>Co60 Hi Threshold:</source>
+        <translation>Seuil haut Co60 :</translation>
+    </message>
+    <message>
+        <source>Co60 Lo Threshold:</source>
+        <translation>Seuil bas Co60 :</translation>
+    </message>
+    <message>
+        <source>Cs137 Hi Threshold:</source>
+        <translation>Seuil haut Cs137 :</translation>
+    </message>
+    <message>
+        <source>Cs137 Lo Threshold:</source>
+        <translation>Seuil bas Cs137 :</translation>
+    </message>
+    <message>
+        <source>FAP Coefficient:</source>
+        <translation>Coefficient FAP :</translation>
+    </message>
+    <message>
+        <source>Init Threshold:</source>
+        <translation>Seuil initial :</translation>
+    </message>
+    <message>
+        <source>K_Am241</source>
+        <translation>K_Am241</translation>
+    </message>
+    <message>
+        <source>K_Co60</source>
+        <translation>K_Co60</translation>
+    </message>
+    <message>
+        <source>K_Temp</source>
+        <translation>K_Temp</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>Maximum Calibration Time, sec:</source>
+        <translation>Durée maximale d&apos;étalonnage, s :</translation>
+    </message>
+    <message>
+        <source>Minimum Calibration Counts:</source>
+        <translation>Nombre minimal de coups d&apos;étalonnage :</translation>
+    </message>
+    <message>
+        <source>NegSpikeThres:</source>
+        <translation>NegSpikeThres:</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Décalage</translation>
+    </message>
+    <message>
+        <source>Shutdown Timeout, sec:</source>
+        <translation>Délai d&apos;arrêt, s :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetThresholdsCsI</name>
+    <message>
+        <source>Threshold:</source>
+        <translation>Seuil :</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Valeur :</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTimeouts</name>
+    <message>
+        <source>Backlight  Timeout, sec. (0 - none):</source>
+        <translation>Délai du rétroéclairage, s (0 - aucun) :</translation>
+    </message>
+    <message>
+        <source>Max. Identify Time, min (0 - none):</source>
+        <translation>Durée max. d&apos;identification, min (0 - aucune) :</translation>
+    </message>
+    <message>
+        <source>Menu Timeout, sec (0 - none):</source>
+        <translation>Délai du menu, s (0 - aucun) :</translation>
+    </message>
+    <message>
+        <source>On Battery:</source>
+        <translation>Sur batterie :</translation>
+    </message>
+    <message>
+        <source>On External Power:</source>
+        <translation>Sur alimentation externe :</translation>
+    </message>
+    <message>
+        <source>Sound Label Timeout, sec (0 - none):</source>
+        <translation>Délai de l&apos;étiquette sonore, s (0 - aucun) :</translation>
+    </message>
+    <message>
+        <source>Start Identify Timeout, sec (0 - none):</source>
+        <translation>Délai avant identification, s (0 - aucun) :</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideLibrary</name>
+    <message>
+        <source>%1: %2 lines; a nuclide has 1 to %3</source>
+        <translation>%1 : %2 raies ; un nucléide en a de 1 à %3</translation>
+    </message>
+    <message>
+        <source>%1: energy &quot;%2&quot; is not a number from 10 to 3000 keV with at most two decimals</source>
+        <translation>%1 : l&apos;énergie &quot;%2&quot; n&apos;est pas un nombre de 10 à 3000 keV avec au plus deux décimales</translation>
+    </message>
+    <message>
+        <source>%1: energy %2 keV appears twice</source>
+        <translation>%1 : l&apos;énergie %2 keV apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>%1: intensity &quot;%2&quot; is not a number above 0 and at most 200 with at most five decimals</source>
+        <translation>%1 : l&apos;intensité &quot;%2&quot; n&apos;est pas un nombre supérieur à 0 et au plus 200 avec au plus cinq décimales</translation>
+    </message>
+    <message>
+        <source>%1: nuclide %2 repeats %3</source>
+        <translation>%1 : le nucléide %2 répète %3</translation>
+    </message>
+    <message>
+        <source>%1: nuclide name &quot;%2&quot; is not 1 to 16 letters, digits or &quot;-&quot;</source>
+        <translation>%1 : le nom de nucléide &quot;%2&quot; ne compte pas de 1 à 16 lettres, chiffres ou &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>%1: the half-life is not at most 32 printable characters</source>
+        <translation>%1 : la période ne compte pas au plus 32 caractères imprimables</translation>
+    </message>
+    <message>
+        <source>%1: type &quot;%2&quot; is not Industrial, Medical, NORM or SNM</source>
+        <translation>%1 : le type &quot;%2&quot; n&apos;est ni Industrial, ni Medical, ni NORM, ni SNM</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot be the root element; LIB.XML starts with &lt;NuclidesLibrary&gt;</source>
+        <translation>&lt;%1&gt; ne peut pas être l&apos;élément racine ; LIB.XML commence par &lt;NuclidesLibrary&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot stand in &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; ne peut pas figurer dans &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; lacks the attribute %2</source>
+        <translation>il manque l&apos;attribut %2 à &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not allowed</source>
+        <translation>une déclaration de type de document n&apos;est pas autorisée</translation>
+    </message>
+    <message>
+        <source>entity &amp;%1; is not allowed</source>
+        <translation>l&apos;entité &amp;%1; n&apos;est pas autorisée</translation>
+    </message>
+    <message>
+        <source>library %1 appears more than once</source>
+        <translation>la bibliothèque %1 apparaît plus d&apos;une fois</translation>
+    </message>
+    <message>
+        <source>library %1 holds %2 nuclides; at most %3 fit</source>
+        <translation>la bibliothèque %1 contient %2 nucléides ; %3 au plus sont possibles</translation>
+    </message>
+    <message>
+        <source>library name &quot;%1&quot; is not ansi, test or user</source>
+        <translation>le nom de bibliothèque &quot;%1&quot; n&apos;est ni ansi, ni test, ni user</translation>
+    </message>
+    <message>
+        <source>library version &quot;%1&quot; is not supported</source>
+        <translation>la version de bibliothèque &quot;%1&quot; n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>processing instruction &lt;?%1?&gt; is not allowed</source>
+        <translation>l&apos;instruction de traitement &lt;?%1?&gt; n&apos;est pas autorisée</translation>
+    </message>
+    <message>
+        <source>text is not allowed in &lt;%1&gt;</source>
+        <translation>le texte n&apos;est pas autorisé dans &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>le fichier n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>le fichier dépasse 1 Mio</translation>
+    </message>
+    <message>
+        <source>unknown attribute %1 of &lt;%2&gt;</source>
+        <translation>attribut inconnu %1 de &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>élément inconnu &lt;%1&gt;</translation>
+    </message>
+</context>
+<context>
     <name>kr3950</name>
     <message>
         <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
@@ -924,6 +1454,331 @@ Agrandir</translation>
         <source>E&amp;xit</source>
         <comment>57665</comment>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>This command is not available yet in this version.</source>
+        <translation>Cette commande n&apos;est pas encore disponible dans cette version.</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CHistoryFilter</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarmes</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Bruit de fond</translation>
+    </message>
+    <message>
+        <source>CPS values</source>
+        <translation>Valeurs c/s</translation>
+    </message>
+    <message>
+        <source>Show Events:</source>
+        <translation>Afficher les événements :</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CKR2840MainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;Historique</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>A&amp;ppareil</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Barre standard</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CLibraryEditorWindow</name>
+    <message numerus="yes">
+        <source>%1 (and %n more)</source>
+        <translation>
+            <numerusform>%1 (et %n autre)</numerusform>
+            <numerusform>%1 (et %n autres)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Ajouter une raie</translation>
+    </message>
+    <message>
+        <source>Add Nuclide</source>
+        <translation>Ajouter un nucléide</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Library:</source>
+        <translation>Bibliothèque :</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Raies</translation>
+    </message>
+    <message>
+        <source>Lines of %1</source>
+        <translation>Raies de %1</translation>
+    </message>
+    <message>
+        <source>Nuclides</source>
+        <translation>Nucléides</translation>
+    </message>
+    <message>
+        <source>Nuclides Library Editor</source>
+        <translation>Éditeur de la bibliothèque de nucléides</translation>
+    </message>
+    <message>
+        <source>Remove Line</source>
+        <translation>Supprimer la raie</translation>
+    </message>
+    <message>
+        <source>Remove Nuclide</source>
+        <translation>Supprimer le nucléide</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>The changes to the nuclides library are not saved. Close without saving?</source>
+        <translation>Les modifications de la bibliothèque de nucléides ne sont pas enregistrées. Fermer sans enregistrer ?</translation>
+    </message>
+    <message>
+        <source>The library cannot be written to %1.</source>
+        <translation>La bibliothèque ne peut pas être écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>The nuclides library %1 cannot be read.
+Line %2: %3</source>
+        <translation>La bibliothèque de nucléides %1 ne peut pas être lue.
+Ligne %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CNewPasswDlg</name>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Confirmez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Enter Password:</source>
+        <translation>Saisissez le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Show Passwords</source>
+        <translation>Afficher les mots de passe</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::COnlineMeasViewBase</name>
+    <message>
+        <source>COUNT RATE (CPS):</source>
+        <translation>TAUX DE COMPTAGE (C/S) :</translation>
+    </message>
+    <message>
+        <source>COUNT RATE:</source>
+        <translation>TAUX DE COMPTAGE :</translation>
+    </message>
+    <message>
+        <source>GAMMA CHANNEL</source>
+        <translation>CANAL GAMMA</translation>
+    </message>
+    <message>
+        <source>MEASUREMENT:</source>
+        <translation>MESURE :</translation>
+    </message>
+    <message>
+        <source>NEUTRON CHANNEL</source>
+        <translation>CANAL NEUTRONS</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE (DEG):</source>
+        <translation>TEMPÉRATURE (°C) :</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CPasswDlg</name>
+    <message>
+        <source>Enter Password:</source>
+        <translation>Saisissez le mot de passe :</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSetGen</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Interface Language:</source>
+        <translation>Langue de l&apos;interface :</translation>
+    </message>
+    <message>
+        <source>Restore Initial Settings</source>
+        <translation>Restaurer les paramètres initiaux</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Mise à jour du logiciel</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSettZENET</name>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Débit en bauds :</translation>
+    </message>
+    <message>
+        <source>External GPS  (NMEA 0183)</source>
+        <translation>GPS externe  (NMEA 0183)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Send data to ZENET</source>
+        <translation>Envoyer les données à ZENET</translation>
+    </message>
+    <message>
+        <source>Send on alarm</source>
+        <translation>Envoyer en cas d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Send on timer</source>
+        <translation>Envoyer par minuterie</translation>
+    </message>
+    <message>
+        <source>Server address (IP addr:port/rpcreceiver):</source>
+        <translation>Adresse du serveur (adr. IP:port/rpcreceiver) :</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Afficher le mot de passe</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <source>Timer interval, sec</source>
+        <translation>Intervalle de la minuterie, s</translation>
+    </message>
+    <message>
+        <source>Virtual COM Port Name:</source>
+        <translation>Nom du port COM virtuel :</translation>
+    </message>
+    <message>
+        <source>ZENET</source>
+        <translation>ZENET</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CSpectrumView</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>A&amp;grandissement</translation>
+    </message>
+    <message>
+        <source>Export Plot...</source>
+        <translation>Exporter le graphique...</translation>
+    </message>
+    <message>
+        <source>Mark the gamma lines of common nuclides where the calibration puts them</source>
+        <translation>Marquer les raies gamma des nucléides courants là où l&apos;étalonnage les place</translation>
+    </message>
+    <message>
+        <source>Nuclide Lines</source>
+        <translation>Raies des nucléides</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation>Image SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save the plot as it is shown as a PNG or SVG picture</source>
+        <translation>Enregistrer le graphique tel qu&apos;il est affiché comme image PNG ou SVG</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideLineTableModel</name>
+    <message>
+        <source>Energy, keV</source>
+        <translation>Énergie, keV</translation>
+    </message>
+    <message>
+        <source>Intensity, per 100 decays</source>
+        <translation>Intensité, pour 100 désintégrations</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideTableModel</name>
+    <message>
+        <source>Half-life</source>
+        <translation>Période</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation>Nucléide</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::PropertySheet</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,536 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en_US">
 <context>
+    <name>CDevSetAutoCalCsI</name>
+    <message>
+        <source>AutoCalDown:</source>
+        <translation>AutoCalDown:</translation>
+    </message>
+    <message>
+        <source>AutoCalSigma:</source>
+        <translation>AutoCalSigma:</translation>
+    </message>
+    <message>
+        <source>AutoCalUp:</source>
+        <translation>AutoCalUp:</translation>
+    </message>
+    <message>
+        <source>Enable Autocalibration</source>
+        <translation>自動校正を有効にする</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetCsI</name>
+    <message>
+        <source>Coefficient A:</source>
+        <translation>係数 A:</translation>
+    </message>
+    <message>
+        <source>Coefficient B:</source>
+        <translation>係数 B:</translation>
+    </message>
+    <message>
+        <source>Coefficient K1:</source>
+        <translation>係数 K1:</translation>
+    </message>
+    <message>
+        <source>Coefficient K2:</source>
+        <translation>係数 K2:</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>係数 N:</translation>
+    </message>
+    <message>
+        <source>End channel:</source>
+        <translation>終了チャンネル:</translation>
+    </message>
+    <message>
+        <source>Energy Autocalibration:</source>
+        <translation>エネルギー自動校正:</translation>
+    </message>
+    <message>
+        <source>Energy, keV:</source>
+        <translation>エネルギー (keV):</translation>
+    </message>
+    <message>
+        <source>Energy1, keV:</source>
+        <translation>エネルギー 1 (keV):</translation>
+    </message>
+    <message>
+        <source>Energy2, keV:</source>
+        <translation>エネルギー 2 (keV):</translation>
+    </message>
+    <message>
+        <source>FWHM1, keV:</source>
+        <translation>半値幅 FWHM1 (keV):</translation>
+    </message>
+    <message>
+        <source>FWHM2, keV:</source>
+        <translation>半値幅 FWHM2 (keV):</translation>
+    </message>
+    <message>
+        <source>First Point:</source>
+        <translation>第 1 点:</translation>
+    </message>
+    <message>
+        <source>Second Point:</source>
+        <translation>第 2 点:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>製造番号:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>線源:</translation>
+    </message>
+    <message>
+        <source>Start channel:</source>
+        <translation>開始チャンネル:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>温度:</translation>
+    </message>
+    <message>
+        <source>dFWHM:</source>
+        <translation>dFWHM (半値幅):</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetDERCoeffCsI</name>
+    <message>
+        <source>DER Coefficient:</source>
+        <translation>線量率係数:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>値:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGM</name>
+    <message>
+        <source>HV</source>
+        <translation>高電圧</translation>
+    </message>
+    <message>
+        <source>arg_A</source>
+        <translation>arg_A</translation>
+    </message>
+    <message>
+        <source>arg_C</source>
+        <translation>arg_C</translation>
+    </message>
+    <message>
+        <source>datasource:</source>
+        <translation>データ ソース:</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+    <message>
+        <source>xAlfa</source>
+        <translation>xAlfa</translation>
+    </message>
+    <message>
+        <source>xBeta</source>
+        <translation>xBeta</translation>
+    </message>
+    <message>
+        <source>xDER</source>
+        <translation>xDER</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGeneral</name>
+    <message>
+        <source>Alarm:</source>
+        <translation>アラーム:</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音声</translation>
+    </message>
+    <message>
+        <source>Instrument Information:</source>
+        <translation>機器情報:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>言語:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>所有者:</translation>
+    </message>
+    <message>
+        <source>System Volume (0 - off):</source>
+        <translation>システム音量 (0 - オフ):</translation>
+    </message>
+    <message>
+        <source>Vibro</source>
+        <translation>バイブレーション</translation>
+    </message>
+    <message>
+        <source>Visual</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>音量:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetHistory</name>
+    <message>
+        <source>Cyclic History:</source>
+        <translation>履歴の循環記録:</translation>
+    </message>
+    <message>
+        <source>History Interval, sec.:</source>
+        <translation>履歴の記録間隔 (秒):</translation>
+    </message>
+    <message>
+        <source>Synchronize Date &amp;&amp; Time</source>
+        <translation>日付と時刻を同期する</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetIdentify</name>
+    <message>
+        <source>Absorber:</source>
+        <translation>吸収体:</translation>
+    </message>
+    <message>
+        <source>Isotopes Library:</source>
+        <translation>同位体ライブラリ:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>材質:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation>マトリックス:</translation>
+    </message>
+    <message>
+        <source>Search Sensitivity:</source>
+        <translation>サーチ感度:</translation>
+    </message>
+    <message>
+        <source>Thickness, mm:</source>
+        <translation>厚さ (mm):</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetMeasure</name>
+    <message>
+        <source>Search In Measurement Mode</source>
+        <translation>測定モードでサーチ</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>単位:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetNeutron</name>
+    <message>
+        <source>Calibration Time:</source>
+        <translation>校正時間:</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>係数 N:</translation>
+    </message>
+    <message>
+        <source>Hi Level:</source>
+        <translation>上限レベル:</translation>
+    </message>
+    <message>
+        <source>Hi Threshold:</source>
+        <translation>上限しきい値:</translation>
+    </message>
+    <message>
+        <source>Lo Level:</source>
+        <translation>下限レベル:</translation>
+    </message>
+    <message>
+        <source>Lo Threshold:</source>
+        <translation>下限しきい値:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>製造番号:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetPower</name>
+    <message>
+        <source>Battery Charge:</source>
+        <translation>バッテリー残量:</translation>
+    </message>
+    <message>
+        <source>Battery Type:</source>
+        <translation>バッテリーの種類:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>明るさ:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>コントラスト:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTechnoCsI</name>
+    <message>
+        <source>Am241 Hi Threshold:</source>
+        <translation>Am241 上限しきい値:</translation>
+    </message>
+    <message>
+        <source>AutoCalEner1:</source>
+        <translation>AutoCalEner1:</translation>
+    </message>
+    <message>
+        <source>AutoCalEner2:</source>
+        <translation>AutoCalEner2:</translation>
+    </message>
+    <message>
+        <source>AutoCalFWHMcoef:</source>
+        <translation>AutoCalFWHMcoef:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax1:</source>
+        <translation>AutoCalMax1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax2:</source>
+        <translation>AutoCalMax2:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin1:</source>
+        <translation>AutoCalMin1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin2:</source>
+        <translation>AutoCalMin2:</translation>
+    </message>
+    <message>
+        <source>Co60 Hi Threshold:</source>
+        <translation>Co60 上限しきい値:</translation>
+    </message>
+    <message>
+        <source>Co60 Lo Threshold:</source>
+        <translation>Co60 下限しきい値:</translation>
+    </message>
+    <message>
+        <source>Cs137 Hi Threshold:</source>
+        <translation>Cs137 上限しきい値:</translation>
+    </message>
+    <message>
+        <source>Cs137 Lo Threshold:</source>
+        <translation>Cs137 下限しきい値:</translation>
+    </message>
+    <message>
+        <source>FAP Coefficient:</source>
+        <translation>FAP 係数:</translation>
+    </message>
+    <message>
+        <source>Init Threshold:</source>
+        <translation>初期しきい値:</translation>
+    </message>
+    <message>
+        <source>K_Am241</source>
+        <translation>K_Am241</translation>
+    </message>
+    <message>
+        <source>K_Co60</source>
+        <translation>K_Co60</translation>
+    </message>
+    <message>
+        <source>K_Temp</source>
+        <translation>K_Temp</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>Maximum Calibration Time, sec:</source>
+        <translation>最大校正時間 (秒):</translation>
+    </message>
+    <message>
+        <source>Minimum Calibration Counts:</source>
+        <translation>校正の最小カウント数:</translation>
+    </message>
+    <message>
+        <source>NegSpikeThres:</source>
+        <translation>NegSpikeThres:</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>シフト</translation>
+    </message>
+    <message>
+        <source>Shutdown Timeout, sec:</source>
+        <translation>シャットダウン タイムアウト (秒):</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetThresholdsCsI</name>
+    <message>
+        <source>Threshold:</source>
+        <translation>しきい値:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>値:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTimeouts</name>
+    <message>
+        <source>Backlight  Timeout, sec. (0 - none):</source>
+        <translation>バックライト タイムアウト (秒、0 - なし):</translation>
+    </message>
+    <message>
+        <source>Max. Identify Time, min (0 - none):</source>
+        <translation>最大核種同定時間 (分、0 - なし):</translation>
+    </message>
+    <message>
+        <source>Menu Timeout, sec (0 - none):</source>
+        <translation>メニュー タイムアウト (秒、0 - なし):</translation>
+    </message>
+    <message>
+        <source>On Battery:</source>
+        <translation>バッテリー駆動時:</translation>
+    </message>
+    <message>
+        <source>On External Power:</source>
+        <translation>外部電源時:</translation>
+    </message>
+    <message>
+        <source>Sound Label Timeout, sec (0 - none):</source>
+        <translation>音声ラベル タイムアウト (秒、0 - なし):</translation>
+    </message>
+    <message>
+        <source>Start Identify Timeout, sec (0 - none):</source>
+        <translation>核種同定開始タイムアウト (秒、0 - なし):</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideLibrary</name>
+    <message>
+        <source>%1: %2 lines; a nuclide has 1 to %3</source>
+        <translation>%1: 線の数が %2 です。核種の線は 1 から %3 までです</translation>
+    </message>
+    <message>
+        <source>%1: energy &quot;%2&quot; is not a number from 10 to 3000 keV with at most two decimals</source>
+        <translation>%1: エネルギー &quot;%2&quot; は小数点以下 2 桁までの 10 から 3000 keV の数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1: energy %2 keV appears twice</source>
+        <translation>%1: エネルギー %2 keV が重複しています</translation>
+    </message>
+    <message>
+        <source>%1: intensity &quot;%2&quot; is not a number above 0 and at most 200 with at most five decimals</source>
+        <translation>%1: 強度 &quot;%2&quot; は小数点以下 5 桁までの 0 より大きく 200 以下の数値ではありません</translation>
+    </message>
+    <message>
+        <source>%1: nuclide %2 repeats %3</source>
+        <translation>%1: 核種 %2 は %3 と重複しています</translation>
+    </message>
+    <message>
+        <source>%1: nuclide name &quot;%2&quot; is not 1 to 16 letters, digits or &quot;-&quot;</source>
+        <translation>%1: 核種名 &quot;%2&quot; が 1 から 16 文字の英字、数字、&quot;-&quot; ではありません</translation>
+    </message>
+    <message>
+        <source>%1: the half-life is not at most 32 printable characters</source>
+        <translation>%1: 半減期が 32 文字以内の印刷可能な文字ではありません</translation>
+    </message>
+    <message>
+        <source>%1: type &quot;%2&quot; is not Industrial, Medical, NORM or SNM</source>
+        <translation>%1: 種類 &quot;%2&quot; は Industrial、Medical、NORM、SNM のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot be the root element; LIB.XML starts with &lt;NuclidesLibrary&gt;</source>
+        <translation>&lt;%1&gt; はルート要素にできません。LIB.XML は &lt;NuclidesLibrary&gt; で始まります</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot stand in &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; は &lt;%2&gt; 内に置けません</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; lacks the attribute %2</source>
+        <translation>&lt;%1&gt; に属性 %2 がありません</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not allowed</source>
+        <translation>文書型宣言は使用できません</translation>
+    </message>
+    <message>
+        <source>entity &amp;%1; is not allowed</source>
+        <translation>エンティティ &amp;%1; は使用できません</translation>
+    </message>
+    <message>
+        <source>library %1 appears more than once</source>
+        <translation>ライブラリ %1 が複数回あります</translation>
+    </message>
+    <message>
+        <source>library %1 holds %2 nuclides; at most %3 fit</source>
+        <translation>ライブラリ %1 の核種は %2 個です。最大 %3 個までです</translation>
+    </message>
+    <message>
+        <source>library name &quot;%1&quot; is not ansi, test or user</source>
+        <translation>ライブラリ名 &quot;%1&quot; は ansi、test、user のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>library version &quot;%1&quot; is not supported</source>
+        <translation>ライブラリ バージョン &quot;%1&quot; はサポートされていません</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>processing instruction &lt;?%1?&gt; is not allowed</source>
+        <translation>処理命令 &lt;?%1?&gt; は使用できません</translation>
+    </message>
+    <message>
+        <source>text is not allowed in &lt;%1&gt;</source>
+        <translation>&lt;%1&gt; 内にテキストは使用できません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>ファイルを読み取れません</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>ファイルが 1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>unknown attribute %1 of &lt;%2&gt;</source>
+        <translation>&lt;%2&gt; の不明な属性 %1</translation>
+    </message>
+    <message>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>不明な要素 &lt;%1&gt;</translation>
+    </message>
+</context>
+<context>
     <name>kr3950</name>
     <message>
         <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
@@ -924,6 +1454,330 @@ In</source>
         <source>E&amp;xit</source>
         <comment>57665</comment>
         <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>This command is not available yet in this version.</source>
+        <translation>このコマンドは、このバージョンではまだ使用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CHistoryFilter</name>
+    <message>
+        <source>Alarm</source>
+        <translation>アラーム</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>バックグラウンド</translation>
+    </message>
+    <message>
+        <source>CPS values</source>
+        <translation>cps 値</translation>
+    </message>
+    <message>
+        <source>Show Events:</source>
+        <translation>表示するイベント:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CKR2840MainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>履歴(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>機器(&amp;I)</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>ヘルプ(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CLibraryEditorWindow</name>
+    <message numerus="yes">
+        <source>%1 (and %n more)</source>
+        <translation>
+            <numerusform>%1 (他 %n 件)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>線の追加</translation>
+    </message>
+    <message>
+        <source>Add Nuclide</source>
+        <translation>核種の追加</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Library:</source>
+        <translation>ライブラリ:</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>線</translation>
+    </message>
+    <message>
+        <source>Lines of %1</source>
+        <translation>%1 の線</translation>
+    </message>
+    <message>
+        <source>Nuclides</source>
+        <translation>核種</translation>
+    </message>
+    <message>
+        <source>Nuclides Library Editor</source>
+        <translation>核種ライブラリ エディター</translation>
+    </message>
+    <message>
+        <source>Remove Line</source>
+        <translation>線の削除</translation>
+    </message>
+    <message>
+        <source>Remove Nuclide</source>
+        <translation>核種の削除</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>The changes to the nuclides library are not saved. Close without saving?</source>
+        <translation>核種ライブラリの変更は保存されていません。保存せずに閉じますか?</translation>
+    </message>
+    <message>
+        <source>The library cannot be written to %1.</source>
+        <translation>ライブラリを %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>The nuclides library %1 cannot be read.
+Line %2: %3</source>
+        <translation>核種ライブラリ %1 を読み取れません。
+%2 行目: %3</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CNewPasswDlg</name>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>パスワードの確認:</translation>
+    </message>
+    <message>
+        <source>Enter Password:</source>
+        <translation>パスワードを入力:</translation>
+    </message>
+    <message>
+        <source>Show Passwords</source>
+        <translation>パスワードを表示する</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::COnlineMeasViewBase</name>
+    <message>
+        <source>COUNT RATE (CPS):</source>
+        <translation>計数率 (cps):</translation>
+    </message>
+    <message>
+        <source>COUNT RATE:</source>
+        <translation>計数率:</translation>
+    </message>
+    <message>
+        <source>GAMMA CHANNEL</source>
+        <translation>ガンマ線チャンネル</translation>
+    </message>
+    <message>
+        <source>MEASUREMENT:</source>
+        <translation>測定:</translation>
+    </message>
+    <message>
+        <source>NEUTRON CHANNEL</source>
+        <translation>中性子チャンネル</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE (DEG):</source>
+        <translation>温度 (°C):</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CPasswDlg</name>
+    <message>
+        <source>Enter Password:</source>
+        <translation>パスワードを入力:</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSetGen</name>
+    <message>
+        <source>Change Password</source>
+        <translation>パスワードの変更</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>ファームウェアの更新</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>Interface Language:</source>
+        <translation>インターフェイスの言語:</translation>
+    </message>
+    <message>
+        <source>Restore Initial Settings</source>
+        <translation>初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>ソフトウェアの更新</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSettZENET</name>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>ボー レート:</translation>
+    </message>
+    <message>
+        <source>External GPS  (NMEA 0183)</source>
+        <translation>外部 GPS  (NMEA 0183)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Send data to ZENET</source>
+        <translation>ZENET にデータを送信する</translation>
+    </message>
+    <message>
+        <source>Send on alarm</source>
+        <translation>アラーム時に送信</translation>
+    </message>
+    <message>
+        <source>Send on timer</source>
+        <translation>タイマーで送信</translation>
+    </message>
+    <message>
+        <source>Server address (IP addr:port/rpcreceiver):</source>
+        <translation>サーバー アドレス (IP アドレス:ポート/rpcreceiver):</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>パスワードを表示する</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>Timer interval, sec</source>
+        <translation>タイマー間隔 (秒)</translation>
+    </message>
+    <message>
+        <source>Virtual COM Port Name:</source>
+        <translation>仮想 COM ポート名:</translation>
+    </message>
+    <message>
+        <source>ZENET</source>
+        <translation>ZENET</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CSpectrumView</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>ズーム(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Export Plot...</source>
+        <translation>グラフのエクスポート...</translation>
+    </message>
+    <message>
+        <source>Mark the gamma lines of common nuclides where the calibration puts them</source>
+        <translation>一般的な核種のガンマ線を校正に基づく位置に表示します</translation>
+    </message>
+    <message>
+        <source>Nuclide Lines</source>
+        <translation>核種の線</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation>SVG 画像 (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save the plot as it is shown as a PNG or SVG picture</source>
+        <translation>表示中のグラフを PNG または SVG 画像として保存します</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideLineTableModel</name>
+    <message>
+        <source>Energy, keV</source>
+        <translation>エネルギー (keV)</translation>
+    </message>
+    <message>
+        <source>Intensity, per 100 decays</source>
+        <translation>強度 (100 壊変あたり)</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideTableModel</name>
+    <message>
+        <source>Half-life</source>
+        <translation>半減期</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation>核種</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>種類</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::PropertySheet</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>適用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,536 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en_US">
 <context>
+    <name>CDevSetAutoCalCsI</name>
+    <message>
+        <source>AutoCalDown:</source>
+        <translation>AutoCalDown:</translation>
+    </message>
+    <message>
+        <source>AutoCalSigma:</source>
+        <translation>AutoCalSigma:</translation>
+    </message>
+    <message>
+        <source>AutoCalUp:</source>
+        <translation>AutoCalUp:</translation>
+    </message>
+    <message>
+        <source>Enable Autocalibration</source>
+        <translation>Включить автокалибровку</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetCsI</name>
+    <message>
+        <source>Coefficient A:</source>
+        <translation>Коэффициент A:</translation>
+    </message>
+    <message>
+        <source>Coefficient B:</source>
+        <translation>Коэффициент B:</translation>
+    </message>
+    <message>
+        <source>Coefficient K1:</source>
+        <translation>Коэффициент K1:</translation>
+    </message>
+    <message>
+        <source>Coefficient K2:</source>
+        <translation>Коэффициент K2:</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>Коэффициент N:</translation>
+    </message>
+    <message>
+        <source>End channel:</source>
+        <translation>Конечный канал:</translation>
+    </message>
+    <message>
+        <source>Energy Autocalibration:</source>
+        <translation>Автокалибровка по энергии:</translation>
+    </message>
+    <message>
+        <source>Energy, keV:</source>
+        <translation>Энергия, кэВ:</translation>
+    </message>
+    <message>
+        <source>Energy1, keV:</source>
+        <translation>Энергия1, кэВ:</translation>
+    </message>
+    <message>
+        <source>Energy2, keV:</source>
+        <translation>Энергия2, кэВ:</translation>
+    </message>
+    <message>
+        <source>FWHM1, keV:</source>
+        <translation>ПШПВ1, кэВ:</translation>
+    </message>
+    <message>
+        <source>FWHM2, keV:</source>
+        <translation>ПШПВ2, кэВ:</translation>
+    </message>
+    <message>
+        <source>First Point:</source>
+        <translation>Первая точка:</translation>
+    </message>
+    <message>
+        <source>Second Point:</source>
+        <translation>Вторая точка:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Заводской номер:</translation>
+    </message>
+    <message>
+        <source>Source:</source>
+        <translation>Источник:</translation>
+    </message>
+    <message>
+        <source>Start channel:</source>
+        <translation>Начальный канал:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Температура:</translation>
+    </message>
+    <message>
+        <source>dFWHM:</source>
+        <translation>dПШПВ:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetDERCoeffCsI</name>
+    <message>
+        <source>DER Coefficient:</source>
+        <translation>Коэффициент МЭД:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Значение:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGM</name>
+    <message>
+        <source>HV</source>
+        <translation>ВН</translation>
+    </message>
+    <message>
+        <source>arg_A</source>
+        <translation>arg_A</translation>
+    </message>
+    <message>
+        <source>arg_C</source>
+        <translation>arg_C</translation>
+    </message>
+    <message>
+        <source>datasource:</source>
+        <translation>Источник данных:</translation>
+    </message>
+    <message>
+        <source>delta</source>
+        <translation>delta</translation>
+    </message>
+    <message>
+        <source>xAlfa</source>
+        <translation>xAlfa</translation>
+    </message>
+    <message>
+        <source>xBeta</source>
+        <translation>xBeta</translation>
+    </message>
+    <message>
+        <source>xDER</source>
+        <translation>xDER</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetGeneral</name>
+    <message>
+        <source>Alarm:</source>
+        <translation>Тревога:</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Instrument Information:</source>
+        <translation>Сведения о приборе:</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>Owner:</source>
+        <translation>Владелец:</translation>
+    </message>
+    <message>
+        <source>System Volume (0 - off):</source>
+        <translation>Громкость системы (0 - выкл.):</translation>
+    </message>
+    <message>
+        <source>Vibro</source>
+        <translation>Вибрация</translation>
+    </message>
+    <message>
+        <source>Visual</source>
+        <translation>Индикация</translation>
+    </message>
+    <message>
+        <source>Volume:</source>
+        <translation>Громкость:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetHistory</name>
+    <message>
+        <source>Cyclic History:</source>
+        <translation>Циклическая история:</translation>
+    </message>
+    <message>
+        <source>History Interval, sec.:</source>
+        <translation>Интервал записи истории, с:</translation>
+    </message>
+    <message>
+        <source>Synchronize Date &amp;&amp; Time</source>
+        <translation>Синхронизировать дату и время</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetIdentify</name>
+    <message>
+        <source>Absorber:</source>
+        <translation>Поглотитель:</translation>
+    </message>
+    <message>
+        <source>Isotopes Library:</source>
+        <translation>Библиотека изотопов:</translation>
+    </message>
+    <message>
+        <source>Material:</source>
+        <translation>Материал:</translation>
+    </message>
+    <message>
+        <source>Matrix:</source>
+        <translation>Матрица:</translation>
+    </message>
+    <message>
+        <source>Search Sensitivity:</source>
+        <translation>Чувствительность поиска:</translation>
+    </message>
+    <message>
+        <source>Thickness, mm:</source>
+        <translation>Толщина, мм:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetMeasure</name>
+    <message>
+        <source>Search In Measurement Mode</source>
+        <translation>Поиск в режиме измерения</translation>
+    </message>
+    <message>
+        <source>Units:</source>
+        <translation>Единицы:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetNeutron</name>
+    <message>
+        <source>Calibration Time:</source>
+        <translation>Время калибровки:</translation>
+    </message>
+    <message>
+        <source>Coefficient N:</source>
+        <translation>Коэффициент N:</translation>
+    </message>
+    <message>
+        <source>Hi Level:</source>
+        <translation>Верхний уровень:</translation>
+    </message>
+    <message>
+        <source>Hi Threshold:</source>
+        <translation>Верхний порог:</translation>
+    </message>
+    <message>
+        <source>Lo Level:</source>
+        <translation>Нижний уровень:</translation>
+    </message>
+    <message>
+        <source>Lo Threshold:</source>
+        <translation>Нижний порог:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Заводской номер:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetPower</name>
+    <message>
+        <source>Battery Charge:</source>
+        <translation>Заряд батареи:</translation>
+    </message>
+    <message>
+        <source>Battery Type:</source>
+        <translation>Тип батареи:</translation>
+    </message>
+    <message>
+        <source>Brightness:</source>
+        <translation>Яркость:</translation>
+    </message>
+    <message>
+        <source>Contrast:</source>
+        <translation>Контрастность:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTechnoCsI</name>
+    <message>
+        <source>Am241 Hi Threshold:</source>
+        <translation>Верхний порог Am241:</translation>
+    </message>
+    <message>
+        <source>AutoCalEner1:</source>
+        <translation>AutoCalEner1:</translation>
+    </message>
+    <message>
+        <source>AutoCalEner2:</source>
+        <translation>AutoCalEner2:</translation>
+    </message>
+    <message>
+        <source>AutoCalFWHMcoef:</source>
+        <translation>AutoCalFWHMcoef:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax1:</source>
+        <translation>AutoCalMax1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMax2:</source>
+        <translation>AutoCalMax2:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin1:</source>
+        <translation>AutoCalMin1:</translation>
+    </message>
+    <message>
+        <source>AutoCalMin2:</source>
+        <translation>AutoCalMin2:</translation>
+    </message>
+    <message>
+        <source>Co60 Hi Threshold:</source>
+        <translation>Верхний порог Co60:</translation>
+    </message>
+    <message>
+        <source>Co60 Lo Threshold:</source>
+        <translation>Нижний порог Co60:</translation>
+    </message>
+    <message>
+        <source>Cs137 Hi Threshold:</source>
+        <translation>Верхний порог Cs137:</translation>
+    </message>
+    <message>
+        <source>Cs137 Lo Threshold:</source>
+        <translation>Нижний порог Cs137:</translation>
+    </message>
+    <message>
+        <source>FAP Coefficient:</source>
+        <translation>Коэффициент FAP:</translation>
+    </message>
+    <message>
+        <source>Init Threshold:</source>
+        <translation>Начальный порог:</translation>
+    </message>
+    <message>
+        <source>K_Am241</source>
+        <translation>K_Am241</translation>
+    </message>
+    <message>
+        <source>K_Co60</source>
+        <translation>K_Co60</translation>
+    </message>
+    <message>
+        <source>K_Temp</source>
+        <translation>K_Temp</translation>
+    </message>
+    <message>
+        <source>L1</source>
+        <translation>L1</translation>
+    </message>
+    <message>
+        <source>L2</source>
+        <translation>L2</translation>
+    </message>
+    <message>
+        <source>Maximum Calibration Time, sec:</source>
+        <translation>Максимальное время калибровки, с:</translation>
+    </message>
+    <message>
+        <source>Minimum Calibration Counts:</source>
+        <translation>Минимальное число отсчётов калибровки:</translation>
+    </message>
+    <message>
+        <source>NegSpikeThres:</source>
+        <translation>NegSpikeThres:</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Сдвиг</translation>
+    </message>
+    <message>
+        <source>Shutdown Timeout, sec:</source>
+        <translation>Тайм-аут выключения, с:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetThresholdsCsI</name>
+    <message>
+        <source>Threshold:</source>
+        <translation>Порог:</translation>
+    </message>
+    <message>
+        <source>Value:</source>
+        <translation>Значение:</translation>
+    </message>
+</context>
+<context>
+    <name>CDevSetTimeouts</name>
+    <message>
+        <source>Backlight  Timeout, sec. (0 - none):</source>
+        <translation>Тайм-аут подсветки, с (0 - нет):</translation>
+    </message>
+    <message>
+        <source>Max. Identify Time, min (0 - none):</source>
+        <translation>Макс. время идентификации, мин (0 - нет):</translation>
+    </message>
+    <message>
+        <source>Menu Timeout, sec (0 - none):</source>
+        <translation>Тайм-аут меню, с (0 - нет):</translation>
+    </message>
+    <message>
+        <source>On Battery:</source>
+        <translation>От батареи:</translation>
+    </message>
+    <message>
+        <source>On External Power:</source>
+        <translation>От внешнего питания:</translation>
+    </message>
+    <message>
+        <source>Sound Label Timeout, sec (0 - none):</source>
+        <translation>Тайм-аут звуковой метки, с (0 - нет):</translation>
+    </message>
+    <message>
+        <source>Start Identify Timeout, sec (0 - none):</source>
+        <translation>Задержка начала идентификации, с (0 - нет):</translation>
+    </message>
+</context>
+<context>
+    <name>NuclideLibrary</name>
+    <message>
+        <source>%1: %2 lines; a nuclide has 1 to %3</source>
+        <translation>%1: линий: %2; у нуклида от 1 до %3 линий</translation>
+    </message>
+    <message>
+        <source>%1: energy &quot;%2&quot; is not a number from 10 to 3000 keV with at most two decimals</source>
+        <translation>%1: энергия &quot;%2&quot; не является числом от 10 до 3000 кэВ с не более чем двумя знаками после запятой</translation>
+    </message>
+    <message>
+        <source>%1: energy %2 keV appears twice</source>
+        <translation>%1: энергия %2 кэВ встречается дважды</translation>
+    </message>
+    <message>
+        <source>%1: intensity &quot;%2&quot; is not a number above 0 and at most 200 with at most five decimals</source>
+        <translation>%1: интенсивность &quot;%2&quot; не является числом больше 0 и не более 200 с не более чем пятью знаками после запятой</translation>
+    </message>
+    <message>
+        <source>%1: nuclide %2 repeats %3</source>
+        <translation>%1: нуклид %2 повторяет %3</translation>
+    </message>
+    <message>
+        <source>%1: nuclide name &quot;%2&quot; is not 1 to 16 letters, digits or &quot;-&quot;</source>
+        <translation>%1: имя нуклида &quot;%2&quot; не состоит из 1-16 букв, цифр или &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>%1: the half-life is not at most 32 printable characters</source>
+        <translation>%1: период полураспада длиннее 32 печатных символов или содержит непечатные</translation>
+    </message>
+    <message>
+        <source>%1: type &quot;%2&quot; is not Industrial, Medical, NORM or SNM</source>
+        <translation>%1: тип &quot;%2&quot; не является Industrial, Medical, NORM или SNM</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot be the root element; LIB.XML starts with &lt;NuclidesLibrary&gt;</source>
+        <translation>&lt;%1&gt; не может быть корневым элементом; LIB.XML начинается с &lt;NuclidesLibrary&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; cannot stand in &lt;%2&gt;</source>
+        <translation>&lt;%1&gt; не может находиться в &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; lacks the attribute %2</source>
+        <translation>у &lt;%1&gt; нет атрибута %2</translation>
+    </message>
+    <message>
+        <source>a document type declaration is not allowed</source>
+        <translation>объявление типа документа не допускается</translation>
+    </message>
+    <message>
+        <source>entity &amp;%1; is not allowed</source>
+        <translation>сущность &amp;%1; не допускается</translation>
+    </message>
+    <message>
+        <source>library %1 appears more than once</source>
+        <translation>библиотека %1 встречается более одного раза</translation>
+    </message>
+    <message>
+        <source>library %1 holds %2 nuclides; at most %3 fit</source>
+        <translation>библиотека %1 содержит нуклидов: %2; допускается не более %3</translation>
+    </message>
+    <message>
+        <source>library name &quot;%1&quot; is not ansi, test or user</source>
+        <translation>имя библиотеки &quot;%1&quot; не является ansi, test или user</translation>
+    </message>
+    <message>
+        <source>library version &quot;%1&quot; is not supported</source>
+        <translation>версия библиотеки &quot;%1&quot; не поддерживается</translation>
+    </message>
+    <message>
+        <source>not a file</source>
+        <translation>это не файл</translation>
+    </message>
+    <message>
+        <source>processing instruction &lt;?%1?&gt; is not allowed</source>
+        <translation>инструкция обработки &lt;?%1?&gt; не допускается</translation>
+    </message>
+    <message>
+        <source>text is not allowed in &lt;%1&gt;</source>
+        <translation>текст в &lt;%1&gt; не допускается</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>the file is larger than 1 MiB</source>
+        <translation>файл больше 1 МиБ</translation>
+    </message>
+    <message>
+        <source>unknown attribute %1 of &lt;%2&gt;</source>
+        <translation>неизвестный атрибут %1 элемента &lt;%2&gt;</translation>
+    </message>
+    <message>
+        <source>unknown element &lt;%1&gt;</source>
+        <translation>неизвестный элемент &lt;%1&gt;</translation>
+    </message>
+</context>
+<context>
     <name>kr3950</name>
     <message>
         <source>OLE initialization failed.  Make sure that the OLE libraries are the correct version.</source>
@@ -924,6 +1454,332 @@ In</source>
         <source>E&amp;xit</source>
         <comment>57665</comment>
         <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>This command is not available yet in this version.</source>
+        <translation>Эта команда пока недоступна в данной версии.</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CHistoryFilter</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Тревоги</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Фон</translation>
+    </message>
+    <message>
+        <source>CPS values</source>
+        <translation>Значения имп/с</translation>
+    </message>
+    <message>
+        <source>Show Events:</source>
+        <translation>Показывать события:</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Системные</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CKR2840MainFrame</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation>&amp;История</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Прибор</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартная</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CLibraryEditorWindow</name>
+    <message numerus="yes">
+        <source>%1 (and %n more)</source>
+        <translation>
+            <numerusform>%1 (и ещё %n)</numerusform>
+            <numerusform>%1 (и ещё %n)</numerusform>
+            <numerusform>%1 (и ещё %n)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Add Line</source>
+        <translation>Добавить линию</translation>
+    </message>
+    <message>
+        <source>Add Nuclide</source>
+        <translation>Добавить нуклид</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Library:</source>
+        <translation>Библиотека:</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Линии</translation>
+    </message>
+    <message>
+        <source>Lines of %1</source>
+        <translation>Линии %1</translation>
+    </message>
+    <message>
+        <source>Nuclides</source>
+        <translation>Нуклиды</translation>
+    </message>
+    <message>
+        <source>Nuclides Library Editor</source>
+        <translation>Редактор библиотеки нуклидов</translation>
+    </message>
+    <message>
+        <source>Remove Line</source>
+        <translation>Удалить линию</translation>
+    </message>
+    <message>
+        <source>Remove Nuclide</source>
+        <translation>Удалить нуклид</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>The changes to the nuclides library are not saved. Close without saving?</source>
+        <translation>Изменения библиотеки нуклидов не сохранены. Закрыть без сохранения?</translation>
+    </message>
+    <message>
+        <source>The library cannot be written to %1.</source>
+        <translation>Не удаётся записать библиотеку в %1.</translation>
+    </message>
+    <message>
+        <source>The nuclides library %1 cannot be read.
+Line %2: %3</source>
+        <translation>Не удаётся прочитать библиотеку нуклидов %1.
+Строка %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CNewPasswDlg</name>
+    <message>
+        <source>Confirm Password:</source>
+        <translation>Подтвердите пароль:</translation>
+    </message>
+    <message>
+        <source>Enter Password:</source>
+        <translation>Введите пароль:</translation>
+    </message>
+    <message>
+        <source>Show Passwords</source>
+        <translation>Показать пароли</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::COnlineMeasViewBase</name>
+    <message>
+        <source>COUNT RATE (CPS):</source>
+        <translation>СКОРОСТЬ СЧЁТА (ИМП/С):</translation>
+    </message>
+    <message>
+        <source>COUNT RATE:</source>
+        <translation>СКОРОСТЬ СЧЁТА:</translation>
+    </message>
+    <message>
+        <source>GAMMA CHANNEL</source>
+        <translation>ГАММА-КАНАЛ</translation>
+    </message>
+    <message>
+        <source>MEASUREMENT:</source>
+        <translation>ИЗМЕРЕНИЕ:</translation>
+    </message>
+    <message>
+        <source>NEUTRON CHANNEL</source>
+        <translation>НЕЙТРОННЫЙ КАНАЛ</translation>
+    </message>
+    <message>
+        <source>TEMPERATURE (DEG):</source>
+        <translation>ТЕМПЕРАТУРА (°C):</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CPasswDlg</name>
+    <message>
+        <source>Enter Password:</source>
+        <translation>Введите пароль:</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSetGen</name>
+    <message>
+        <source>Change Password</source>
+        <translation>Сменить пароль</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Обновление микропрограммы</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Interface Language:</source>
+        <translation>Язык интерфейса:</translation>
+    </message>
+    <message>
+        <source>Restore Initial Settings</source>
+        <translation>Восстановить исходные настройки</translation>
+    </message>
+    <message>
+        <source>Software Update</source>
+        <translation>Обновление программы</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CProgramSettZENET</name>
+    <message>
+        <source>Baud Rate:</source>
+        <translation>Скорость передачи:</translation>
+    </message>
+    <message>
+        <source>External GPS  (NMEA 0183)</source>
+        <translation>Внешний GPS  (NMEA 0183)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Send data to ZENET</source>
+        <translation>Отправлять данные в ZENET</translation>
+    </message>
+    <message>
+        <source>Send on alarm</source>
+        <translation>Отправлять при тревоге</translation>
+    </message>
+    <message>
+        <source>Send on timer</source>
+        <translation>Отправлять по таймеру</translation>
+    </message>
+    <message>
+        <source>Server address (IP addr:port/rpcreceiver):</source>
+        <translation>Адрес сервера (IP-адрес:порт/rpcreceiver):</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Показать пароль</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Проверить</translation>
+    </message>
+    <message>
+        <source>Timer interval, sec</source>
+        <translation>Интервал таймера, с</translation>
+    </message>
+    <message>
+        <source>Virtual COM Port Name:</source>
+        <translation>Имя виртуального COM-порта:</translation>
+    </message>
+    <message>
+        <source>ZENET</source>
+        <translation>ZENET</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::CSpectrumView</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Масштаб</translation>
+    </message>
+    <message>
+        <source>Export Plot...</source>
+        <translation>Экспорт графика...</translation>
+    </message>
+    <message>
+        <source>Mark the gamma lines of common nuclides where the calibration puts them</source>
+        <translation>Отметить гамма-линии распространённых нуклидов там, где их помещает калибровка</translation>
+    </message>
+    <message>
+        <source>Nuclide Lines</source>
+        <translation>Линии нуклидов</translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG Image (*.svg)</source>
+        <translation>Изображение SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save the plot as it is shown as a PNG or SVG picture</source>
+        <translation>Сохранить график в том виде, как он показан, как изображение PNG или SVG</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideLineTableModel</name>
+    <message>
+        <source>Energy, keV</source>
+        <translation>Энергия, кэВ</translation>
+    </message>
+    <message>
+        <source>Intensity, per 100 decays</source>
+        <translation>Интенсивность, на 100 распадов</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::NuclideTableModel</name>
+    <message>
+        <source>Half-life</source>
+        <translation>Период полураспада</translation>
+    </message>
+    <message>
+        <source>Nuclide</source>
+        <translation>Нуклид</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+</context>
+<context>
+    <name>kr3950::PropertySheet</name>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@ int ScreenshotDelayMs() {
 } // namespace
 
 CKR3950App::CKR3950App(AppConfig &config, const KR3950Library &library)
-    : config_(config), library_(library) {}
+    : config_(config), library_(library), qtTranslationsFolder_(QtTranslationsFolder()) {}
 
 // The main window goes before the document it shows.
 CKR3950App::~CKR3950App() {
@@ -36,10 +36,11 @@ CKR3950App::~CKR3950App() {
     document_.reset();
 }
 
-// The language pack res_*.qm beside the program replaces the English texts. Without a pack the
-// English texts stay, while the language's number formats and month and weekday names apply.
+// The language pack res_*.qm beside the program replaces the English texts, and Qt's own
+// translations its buttons and standard dialogs. Without a pack the English texts stay, while the
+// language's number formats and month and weekday names apply.
 void CKR3950App::LoadLanguagePack() {
-    kr3950::LoadLanguagePack(config_.language, config_.programFolder);
+    kr3950::LoadLanguagePack(config_.language, config_.programFolder, qtTranslationsFolder_);
 }
 
 bool CKR3950App::InitInstance() {

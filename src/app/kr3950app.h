@@ -25,6 +25,9 @@ public:
     // shown its message). Otherwise the main window is shown.
     bool InitInstance();
 
+    // Where Qt's own translations are read from at start; Qt's translations folder unless set.
+    void SetQtTranslationsFolder(const QString &folder) { qtTranslationsFolder_ = folder; }
+
     CKR3950Doc *document() const { return document_.get(); }
     CKR2840MainFrame *mainFrame() const { return mainFrame_.get(); }
 
@@ -38,6 +41,7 @@ private:
 
     AppConfig &config_;
     const KR3950Library &library_;
+    QString qtTranslationsFolder_;
     std::unique_ptr<CKR3950Doc> document_;
     std::unique_ptr<CKR2840MainFrame> mainFrame_;
     std::unique_ptr<QWidget> screenshotWindow_;

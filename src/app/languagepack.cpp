@@ -2,10 +2,12 @@
 
 #include "app/interfacelanguage.h"
 #include "app/programdata.h"
+#include "app/stringtable.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include <memory>
@@ -14,17 +16,30 @@ namespace kr3950 {
 
 namespace {
 
-// The pack installed on the application object; replaced by every LoadLanguagePack call.
+// The packs installed on the application object; replaced by every LoadLanguagePack call.
 std::unique_ptr<QTranslator> &InstalledPack() {
     static std::unique_ptr<QTranslator> pack;
     return pack;
 }
 
-void RemoveInstalledPack() {
-    std::unique_ptr<QTranslator> &pack = InstalledPack();
+std::unique_ptr<QTranslator> &InstalledQtPack() {
+    static std::unique_ptr<QTranslator> pack;
+    return pack;
+}
+
+void RemoveInstalledPack(std::unique_ptr<QTranslator> &pack) {
     if (pack && QCoreApplication::instance() != nullptr)
         QCoreApplication::removeTranslator(pack.get());
     pack.reset();
+}
+
+// Qt asks the translators installed last first; the program's pack goes in after Qt's, so that
+// a text of the program's own never takes Qt's wording.
+bool Install(std::unique_ptr<QTranslator> pack, std::unique_ptr<QTranslator> &slot) {
+    if (!pack || !QCoreApplication::installTranslator(pack.get()))
+        return false;
+    slot = std::move(pack);
+    return true;
 }
 
 // QTranslator::load falls back to shortened names ("res_de.qm" missing → "res.qm", "res"), which
@@ -59,18 +74,49 @@ QString LanguagePackName(int language) {
     }
 }
 
-bool LoadLanguagePack(int language, const QString &programFolder) {
-    InterfaceLanguage::Select(language);
-    RemoveInstalledPack();
+QString QtTranslationsName(int language) {
+    switch (InterfaceLanguage::Normalized(language)) {
+    case InterfaceLanguage::Russian:
+        return QStringLiteral("qtbase_ru.qm");
+    case InterfaceLanguage::German:
+        return QStringLiteral("qtbase_de.qm");
+    case InterfaceLanguage::French:
+        return QStringLiteral("qtbase_fr.qm");
+    case InterfaceLanguage::Japanese:
+        return QStringLiteral("qtbase_ja.qm");
+    default:
+        return {};
+    }
+}
+
+QString QtTranslationsFolder() {
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+}
+
+namespace {
+
+bool InstallPacks(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
+    RemoveInstalledPack(InstalledPack());
+    RemoveInstalledPack(InstalledQtPack());
     const QString packName = LanguagePackName(language);
     if (packName.isEmpty() || QCoreApplication::instance() == nullptr)
         return false;
     const QString packFolder = QFileInfo(ProgramDataFile(programFolder, packName)).absolutePath();
     std::unique_ptr<QTranslator> pack = ReadPack(packFolder, packName);
-    if (!pack || !QCoreApplication::installTranslator(pack.get()))
+    if (!pack)
         return false;
-    InstalledPack() = std::move(pack);
-    return true;
+    // Without the program's pack the whole window stays English, Qt's buttons included.
+    Install(ReadPack(qtTranslationsFolder, QtTranslationsName(language)), InstalledQtPack());
+    return Install(std::move(pack), InstalledPack());
+}
+
+} // namespace
+
+bool LoadLanguagePack(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
+    InterfaceLanguage::Select(language);
+    const bool packInUse = InstallPacks(language, programFolder, qtTranslationsFolder);
+    RefreshTextCache();
+    return packInUse;
 }
 
 } // namespace kr3950

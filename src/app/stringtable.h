@@ -9,6 +9,11 @@ namespace kr3950 {
 // otherwise the program's own English text. An unknown number answers empty text.
 QString Text(int id);
 
+// Takes every number's text from the translators installed now, for Text to answer from then on
+// without asking them again. LoadLanguagePack calls it whenever it changes the translators; call it
+// on the thread that owns the application object, while no other thread asks for texts.
+void RefreshTextCache();
+
 // The English text of a number, or nullptr when the number is not in the table.
 const char *EnglishText(int id);
 

@@ -19,6 +19,8 @@ int RunFirmwareCommand(CtlContext &context, QStringList arguments);
 int RunRestoreCommand(CtlContext &context, QStringList arguments);
 int RunZenetCommand(CtlContext &context, QStringList arguments);
 int RunNuclidesCommand(CtlContext &context, QStringList arguments);
+int RunTextCommand(CtlContext &context, QStringList arguments);
+int RunCalendarCommand(CtlContext &context, QStringList arguments);
 
 // Every command of kr3950ctl, in the order the help lists them.
 inline constexpr CtlCommand kCommands[] = {
@@ -50,6 +52,8 @@ inline constexpr CtlCommand kCommands[] = {
     {"firmware", "firmware install FILE", RunFirmwareCommand},
     {"restore", "restore", RunRestoreCommand},
     {"zenet", "zenet test ADDRESS", RunZenetCommand},
+    {"text", "text ID", RunTextCommand},
+    {"calendar", "calendar YYYY-MM-DD", RunCalendarCommand},
 };
 
 } // namespace kr3950::cli

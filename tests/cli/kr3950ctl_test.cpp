@@ -96,6 +96,106 @@ TEST_F(CtlTest, WrongUsageExitsWithTwo) {
     }
 }
 
+// text and calendar answer in the language of --language or of the ini file, with the packs
+// beside the program.
+class CtlLanguageTest : public CtlTest {
+protected:
+    void SetUp() override {
+        CtlTest::SetUp();
+        const QString built = QFileInfo(QStringLiteral(KR3950CTL_PATH)).absolutePath();
+        for (const char *pack : {"res_russ.qm", "res_de.qm", "res_fr.qm", "res_ja.qm"}) {
+            ASSERT_TRUE(QFile::link(built + QLatin1Char('/') + QLatin1String(pack),
+                                    ctl.folder() + QLatin1Char('/') + QLatin1String(pack)))
+                << pack;
+        }
+    }
+
+    void writeIniLanguage(const char *language) {
+        QFile ini(ctl.iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[general]\nlanguage=") + language + "\n");
+    }
+
+    TempInstrument instrument;
+};
+
+TEST_F(CtlLanguageTest, TextPrintsTheNumberedTextOfTheLanguage) {
+    struct Case {
+        const char *language;
+        const char *id;
+        const char *out;
+    };
+    const Case cases[] = {
+        {"2", "182", "Programmeinstellungen\n"},
+        {"1", "182", "Настройки программы\n"},
+        {"0", "182", "Program Settings\n"},
+        // Control characters of the text come out as they are.
+        {"0", "167", "SPECTRUM INFORMATION\r\n\r\n\n"},
+        {"3", "207", "Taux de comptage, %1 :\t\t%2\r\n\n"},
+        {"4", "57665", "終了(&X)\n"},
+        // The words the instrument reads back stay English in every language.
+        {"0", "153", "Alkaline\n"},
+        {"1", "153", "Alkaline\n"},
+        {"2", "189", "R/h\n"},
+        {"3", "220", "German\n"},
+        {"4", "216", "none\n"},
+    };
+    for (const Case &c : cases) {
+        const CtlResult result = run({"--root", instrument.root(), "--language", c.language, "text", c.id});
+        EXPECT_EQ(result.exitCode, 0) << c.language << " " << c.id << result.err.toStdString();
+        EXPECT_EQ(result.out, QString::fromUtf8(c.out)) << c.language << " " << c.id;
+    }
+    for (const char *language : {"0", "1", "2", "3", "4"}) {
+        const CtlResult unknown = run({"--root", instrument.root(), "--language", language, "text", "99999"});
+        EXPECT_EQ(unknown.exitCode, 1) << language;
+        EXPECT_TRUE(unknown.out.isEmpty());
+        EXPECT_FALSE(unknown.err.isEmpty());
+    }
+    for (const QStringList &wrong :
+         {QStringList{"text"}, QStringList{"text", "1x"}, QStringList{"text", "1", "2"}})
+        EXPECT_EQ(run(QStringList{"--root", instrument.root()} + wrong).exitCode, 2)
+            << wrong.join(' ').toStdString();
+}
+
+TEST_F(CtlLanguageTest, CalendarPrintsTheDateTreeNodesOfADate) {
+    struct Case {
+        const char *language;
+        const char *date;
+        const char *out;
+    };
+    const Case cases[] = {
+        {"0", "2010-01-02", "Year 2010\tJanuary\t02, Saturday\n"},
+        {"1", "2010-01-02", "Год 2010\tянварь\t02, суббота\n"},
+        {"2", "2010-01-02", "Jahr 2010\tJanuar\t02, Samstag\n"},
+        {"3", "2010-01-02", "Année 2010\tjanvier\t02, samedi\n"},
+        {"4", "2010-01-02", "年 2010\t1月\t02, 土曜日\n"},
+        {"2", "2024-02-29", "Jahr 2024\tFebruar\t29, Donnerstag\n"},
+        {"1", "2026-12-31", "Год 2026\tдекабрь\t31, четверг\n"},
+        {"3", "1999-08-15", "Année 1999\taoût\t15, dimanche\n"},
+        {"4", "2000-03-05", "年 2000\t3月\t05, 日曜日\n"},
+    };
+    for (const Case &c : cases) {
+        const CtlResult result =
+            run({"--root", instrument.root(), "--language", c.language, "calendar", c.date});
+        EXPECT_EQ(result.exitCode, 0) << c.language << " " << c.date << result.err.toStdString();
+        EXPECT_EQ(result.out, QString::fromUtf8(c.out)) << c.language << " " << c.date;
+    }
+    // Languages the program does not know, from the ini file, are English.
+    for (const char *language : {"7", "-1"}) {
+        writeIniLanguage(language);
+        const CtlResult result = run({"--root", instrument.root(), "calendar", "2010-01-02"});
+        EXPECT_EQ(result.exitCode, 0) << language;
+        EXPECT_EQ(result.out, QStringLiteral("Year 2010\tJanuary\t02, Saturday\n")) << language;
+    }
+    for (const char *impossible : {"2010-02-30", "2011-02-29", "2010-13-01", "2010-00-10", "2010-1-2",
+                                   "20100102", "2010-01-02x", "yesterday"}) {
+        const CtlResult result = run({"--root", instrument.root(), "calendar", impossible});
+        EXPECT_EQ(result.exitCode, 1) << impossible;
+        EXPECT_TRUE(result.out.isEmpty()) << impossible;
+    }
+    EXPECT_EQ(run({"--root", instrument.root(), "calendar"}).exitCode, 2);
+}
+
 // The instrument's volume is found among the mounted file systems when no root is named. The test
 // mounts a small file system in a mount namespace of its own, which needs the super-user.
 TEST_F(CtlTest, MountedInstrumentVolumeComesBeforeTheDemoCopy) {

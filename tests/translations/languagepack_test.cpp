@@ -3,20 +3,29 @@
 #include "app/languagepack.h"
 #include "app/stringtable.h"
 
+#include "packsource.h"
 #include "support/qtprinters.h"
 #include "support/tempinstrument.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace kr3950 {
 namespace {
+
+using test::PackMessage;
+using test::ReadPackSource;
 
 const QString kPackFolder = QStringLiteral(KR3950_PACK_FOLDER);
 
@@ -170,6 +179,33 @@ TEST_F(LanguagePack, NoUsablePackLeavesEnglishTextsButTheLanguagesNumbers) {
     }
 }
 
+// Qt's own texts (here the Yes button) follow the language from Qt's translations folder; a folder
+// without them, English, or a missing program pack leave Qt's English.
+TEST_F(LanguagePack, QtTextsFollowTheLanguageWhereQtHasThem) {
+    test::TempProgramFolder emptyFolder;
+    struct Case {
+        int language;
+        QString packFolder;
+        QString qtFolder;
+        const char *yes;
+    };
+    const Case cases[] = {
+        {InterfaceLanguage::German, kPackFolder, QtTranslationsFolder(), "&Ja"},
+        {InterfaceLanguage::Russian, kPackFolder, QtTranslationsFolder(), "&Да"},
+        {InterfaceLanguage::French, kPackFolder, QtTranslationsFolder(), "&Oui"},
+        {InterfaceLanguage::Japanese, kPackFolder, QtTranslationsFolder(), "はい(&Y)"},
+        {InterfaceLanguage::German, kPackFolder, emptyFolder.folder(), "&Yes"},
+        {InterfaceLanguage::German, emptyFolder.folder(), QtTranslationsFolder(), "&Yes"},
+        {InterfaceLanguage::English, kPackFolder, QtTranslationsFolder(), "&Yes"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(LoadLanguagePack(InterfaceLanguage::German, kPackFolder, QtTranslationsFolder()));
+        LoadLanguagePack(c.language, c.packFolder, c.qtFolder);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yes))
+            << c.language << " " << c.packFolder.toStdString() << " " << c.qtFolder.toStdString();
+    }
+}
+
 TEST_F(LanguagePack, EnglishAndUnknownLanguagesUseNoPack) {
     for (int language : {0, 7, -1, 5}) {
         ASSERT_TRUE(LoadLanguagePack(InterfaceLanguage::Japanese, kPackFolder));
@@ -178,6 +214,189 @@ TEST_F(LanguagePack, EnglishAndUnknownLanguagesUseNoPack) {
         EXPECT_EQ(Text(119), QString::fromUtf8("µSv/h"));
         EXPECT_EQ(Text(225), QStringLiteral("Japanese"));
         EXPECT_EQ(InterfaceLanguage::Current(), InterfaceLanguage::English);
+    }
+}
+
+struct PackSource {
+    const char *file;
+    const char *language; // column of the reviewed list below
+};
+
+const PackSource kPackSources[] = {
+    {"res_russ.ts", "ru"},
+    {"res_de.ts", "de"},
+    {"res_fr.ts", "fr"},
+    {"res_ja.ts", "ja"},
+};
+
+// Translations reviewed to stand as the English text in the languages named: the words the
+// instrument reads back (KEEP rows), names, unit symbols, the instrument's own parameter names, and
+// words that are spelled the same in that language. Numbered texts by number, window texts by
+// context and text.
+struct KeptText {
+    const char *key; // "102" or "context|English text"
+    const char *languages;
+};
+
+const KeptText kKeptTexts[] = {
+    // Never shown, names, words the instrument reads back.
+    {"102", "ru de fr ja"},
+    {"128", "ru de fr ja"},
+    {"57344", "ru de fr ja"},
+    {"153", "ru de fr ja"},
+    {"154", "ru de fr ja"},
+    {"185", "ru de fr ja"},
+    {"186", "ru de fr ja"},
+    {"187", "ru de fr ja"},
+    {"188", "ru de fr ja"},
+    {"189", "ru de fr ja"},
+    {"190", "ru de fr ja"},
+    {"200", "ru de fr ja"},
+    {"216", "ru de fr ja"},
+    {"219", "ru de fr ja"},
+    {"220", "ru de fr ja"},
+    {"221", "ru de fr ja"},
+    {"222", "ru de fr ja"},
+    {"349", "ru de fr ja"},
+    {"kr3950::CProgramSettZENET|ZENET", "ru de fr ja"},
+    // Unit symbols and abbreviations written the same way.
+    {"113", "ja"},
+    {"114", "de fr ja"},
+    {"115", "de fr ja"},
+    {"116", "de fr ja"},
+    {"117", "de fr ja"},
+    {"118", "de fr ja"},
+    {"119", "de fr ja"},
+    {"134", "ja"},
+    {"214", "de fr ja"},
+    {"kr3950::PropertySheet|OK", "de fr ja"},
+    // The same word in that language.
+    {"106", "fr"},
+    {"107", "fr"},
+    {"212", "de fr"},
+    {"213", "de fr"},
+    {"32778", "de"},
+    {"32791", "fr"},
+    {"CDevSetGeneral|Alarm:", "de"},
+    {"CDevSetIdentify|Absorber:", "de"},
+    {"CDevSetIdentify|Matrix:", "de"},
+    {"CDevSetIdentify|Material:", "de"},
+    {"kr3950::NuclideTableModel|Type", "fr"},
+    // The instrument's own parameter names.
+    {"CDevSetAutoCalCsI|AutoCalSigma:", "ru de fr ja"},
+    {"CDevSetAutoCalCsI|AutoCalUp:", "ru de fr ja"},
+    {"CDevSetAutoCalCsI|AutoCalDown:", "ru de fr ja"},
+    {"CDevSetGM|arg_A", "ru de fr ja"},
+    {"CDevSetGM|arg_C", "ru de fr ja"},
+    {"CDevSetGM|delta", "ru de fr ja"},
+    {"CDevSetGM|xDER", "ru de fr ja"},
+    {"CDevSetGM|xAlfa", "ru de fr ja"},
+    {"CDevSetGM|xBeta", "ru de fr ja"},
+    {"CDevSetTechnoCsI|L1", "ru de fr ja"},
+    {"CDevSetTechnoCsI|L2", "ru de fr ja"},
+    {"CDevSetTechnoCsI|K_Am241", "ru de fr ja"},
+    {"CDevSetTechnoCsI|K_Co60", "ru de fr ja"},
+    {"CDevSetTechnoCsI|K_Temp", "ru de fr ja"},
+    {"CDevSetTechnoCsI|NegSpikeThres:", "ru de fr ja"},
+    {"CDevSetTechnoCsI|AutoCalMin1:", "ru de fr ja"},
+    {"CDevSetTechnoCsI|AutoCalMax1:", "ru de fr ja"},
+    {"CDevSetTechnoCsI|AutoCalEner1:", "ru de fr ja"},
+    {"CDevSetTechnoCsI|AutoCalMin2:", "ru de fr ja"},
+    {"CDevSetTechnoCsI|AutoCalMax2:", "ru de fr ja"},
+    {"CDevSetTechnoCsI|AutoCalEner2:", "ru de fr ja"},
+    {"CDevSetTechnoCsI|AutoCalFWHMcoef:", "ru de fr ja"},
+};
+
+QString KeyOf(const PackMessage &message) {
+    return message.comment.isEmpty() ? message.context + QLatin1Char('|') + message.source : message.comment;
+}
+
+bool IsKept(const PackMessage &message, const char *language) {
+    const QString key = KeyOf(message);
+    for (const KeptText &kept : kKeptTexts) {
+        if (key == QLatin1String(kept.key))
+            return QString::fromLatin1(kept.languages)
+                .split(QLatin1Char(' '))
+                .contains(QLatin1String(language));
+    }
+    return false;
+}
+
+bool HasCyrillic(const QString &text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+}
+
+bool HasKanaOrKanji(const QString &text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana ||
+               c.script() == QChar::Script_Han;
+    });
+}
+
+TEST_F(LanguagePack, EveryTranslationIsInItsLanguageUnlessReviewedToStayEnglish) {
+    for (const PackSource &pack : kPackSources) {
+        const std::vector<PackMessage> messages = ReadPackSource(QLatin1String(pack.file));
+        ASSERT_GT(messages.size(), kEnglishStringCount) << pack.file;
+        for (const PackMessage &message : messages) {
+            SCOPED_TRACE(testing::Message() << pack.file << " " << KeyOf(message).toStdString());
+            ASSERT_FALSE(message.translations.isEmpty());
+            const bool kept = IsKept(message, pack.language);
+            for (const QString &translation : message.translations) {
+                if (kept) {
+                    EXPECT_EQ(translation, message.source);
+                    continue;
+                }
+                EXPECT_NE(translation, message.source);
+                if (QLatin1String(pack.language) == u"ru") {
+                    EXPECT_TRUE(HasCyrillic(translation)) << translation.toStdString();
+                }
+                if (QLatin1String(pack.language) == u"ja") {
+                    EXPECT_TRUE(HasKanaOrKanji(translation)) << translation.toStdString();
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LanguagePack, OddEnglishSpellingsAreNotCarriedIntoTranslations) {
+    const char *const oddSpellings[] = {"Trmperature", "Lattitude", "Instrumentnstrument", "incorect"};
+    for (const PackSource &pack : kPackSources) {
+        for (const PackMessage &message : ReadPackSource(QLatin1String(pack.file))) {
+            if (IsKept(message, pack.language))
+                continue;
+            for (const QString &translation : message.translations) {
+                for (const char *odd : oddSpellings)
+                    EXPECT_FALSE(translation.contains(QLatin1String(odd), Qt::CaseInsensitive))
+                        << pack.file << " " << KeyOf(message).toStdString() << ": "
+                        << translation.toStdString();
+            }
+        }
+    }
+}
+
+// The menu bars whose titles are window texts: each title's accelerator letter is its own.
+TEST_F(LanguagePack, TheTitlesOfOneMenuBarHaveDifferentAccelerators) {
+    static const QRegularExpression accelerator(QStringLiteral("&([^&\\s])"));
+    const char *const menuBars[] = {"kr3950::CKR2840MainFrame", "kr3950::CSpectrumView"};
+    for (const PackSource &pack : kPackSources) {
+        const std::vector<PackMessage> messages = ReadPackSource(QLatin1String(pack.file));
+        for (const char *menuBar : menuBars) {
+            std::map<QString, QString> letters; // accelerator → translation
+            int titles = 0;
+            for (const PackMessage &message : messages) {
+                if (message.context != QLatin1String(menuBar) || !message.source.contains(QLatin1Char('&')))
+                    continue;
+                ++titles;
+                const QString text = QString(message.translations.value(0)).remove(QStringLiteral("&&"));
+                const QRegularExpressionMatch match = accelerator.match(text);
+                ASSERT_TRUE(match.hasMatch()) << pack.file << " " << text.toStdString();
+                const auto [place, added] = letters.emplace(match.captured(1).toLower(), text);
+                EXPECT_TRUE(added) << pack.file << " " << menuBar << ": " << text.toStdString() << " and "
+                                   << place->second.toStdString();
+            }
+            EXPECT_GE(titles, 3) << pack.file << " " << menuBar;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/applicationicon.h"
 #include "app/kr3950app.h"
+#include "app/languagepack.h"
 #include "app/md5capi.h"
 #include "app/privateprofile.h"
 #include "guitestsupport.h"
@@ -21,16 +22,23 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include <deque>
+#include <map>
 
 using namespace kr3950;
 using namespace kr3950::test;
@@ -42,10 +50,12 @@ constexpr char kPassword[] = "secret";
 class MainWindowTest : public testing::Test {
 protected:
     // Starts the program's start-up on the instrument as it stands; answers InitInstance.
-    bool Start() {
+    bool Start(const QString &qtTranslationsFolder = {}) {
         gui.Construct();
         gui.config.passwordHash = Cmd5Capi().HashText(QLatin1String(kPassword));
         app = std::make_unique<CKR3950App>(gui.config, gui.library);
+        if (!qtTranslationsFolder.isEmpty())
+            app->SetQtTranslationsFolder(qtTranslationsFolder);
         const bool started = app->InitInstance();
         QApplication::processEvents();
         return started;
@@ -74,6 +84,19 @@ protected:
             }
         }
         return -1;
+    }
+
+    // The language packs of the build beside the program and `language` in its ini file.
+    void SetLanguage(int language) {
+        for (const char *pack : {"res_russ.qm", "res_de.qm", "res_fr.qm", "res_ja.qm"}) {
+            const QString copy = gui.program.folder() + "/" + pack;
+            if (!QFile::exists(copy)) {
+                ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/" + pack, copy)) << pack;
+            }
+        }
+        QFile ini(gui.program.iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write("[general]\nlanguage=" + QByteArray::number(language) + "\n");
     }
 
     GuiInstrument gui;
@@ -530,6 +553,117 @@ TEST_F(MainWindowTest, ClearHistoryFollowsTheAnswers) {
         gui.instrument.SetControl("");
         app.reset();
     }
+}
+
+// language=2 in the ini file: menus, tree, dialogs and messages in German from the pack beside
+// the program, the message-box buttons from Qt's own translations; with an empty Qt translations
+// folder the program's texts stay German and the buttons English.
+TEST_F(MainWindowTest, GermanStartShowsGermanWindowsAndQtButtonsWhereQtHasThem) {
+    struct Case {
+        const char *name;
+        bool emptyQtFolder;
+        QStringList buttons; // Yes, No of message 161 and the filter's Cancel, without accelerators
+    };
+    const Case cases[] = {
+        {"Qt's translations", false, {"Ja", "Nein", "Abbrechen"}},
+        {"empty Qt translations folder", true, {"Yes", "No", "Cancel"}},
+    };
+    SetLanguage(2);
+    QTemporaryDir emptyFolder;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        PutSettingsAndDays({"02JAN10.LOG"});
+        ASSERT_TRUE(Start(c.emptyQtFolder ? emptyFolder.path() : QtTranslationsFolder()));
+        ASSERT_EQ(gui.config.language, 2);
+
+        QStringList titles;
+        for (QAction *menu : frame().menuBar()->actions())
+            titles << menu->text();
+        EXPECT_EQ(titles, QStringList({"&Datei", "&Verlauf", "&Gerät", "&Hilfe"}));
+        QStringList fileItems;
+        for (QAction *item : frame().menuBar()->actions().first()->menu()->actions()) {
+            if (!item->isSeparator())
+                fileItems << item->text();
+        }
+        EXPECT_TRUE(fileItems.contains("Programmeinstellungen")) << fileItems.join('|').toStdString();
+        EXPECT_TRUE(fileItems.contains("&Beenden")) << fileItems.join('|').toStdString();
+
+        QTreeWidgetItem *root = frame().treeView()->topLevelItem(0);
+        ASSERT_NE(root, nullptr);
+        ASSERT_EQ(root->childCount(), 1);
+        EXPECT_EQ(root->child(0)->text(0), "Jahr 2010");
+        ASSERT_EQ(root->child(0)->childCount(), 1);
+        EXPECT_EQ(root->child(0)->child(0)->text(0), "Januar");
+        EXPECT_EQ(root->child(0)->child(0)->child(0)->text(0), "02, Samstag");
+
+        QStringList filterTexts;
+        QString filterCancel;
+        // One driver at a time: a driver with no action left turns away the next modal widget.
+        auto filter = std::make_unique<ModalDriver>();
+        filter->Then([&filterTexts, &filterCancel](QWidget *dialog) {
+            filterCancel = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+            filterTexts << dialog->windowTitle();
+            for (QGroupBox *box : dialog->findChildren<QGroupBox *>())
+                filterTexts << box->title();
+            for (QCheckBox *check : dialog->findChildren<QCheckBox *>())
+                filterTexts << check->text();
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        frame().action(32778)->trigger();
+        EXPECT_EQ(filterTexts, QStringList({"Verlaufsfilter", "Ereignisse anzeigen:", "Alarme", "Untergrund",
+                                            "Systemereignisse", "Imp/s-Werte"}));
+        filter.reset();
+
+        QString question;
+        QStringList buttons;
+        ModalDriver clear;
+        clear.Then([&question, &buttons](QWidget *widget) {
+            auto *box = static_cast<QMessageBox *>(widget);
+            question = box->text();
+            buttons << box->button(QMessageBox::Yes)->text().remove('&')
+                    << box->button(QMessageBox::No)->text().remove('&');
+            box->button(QMessageBox::No)->click();
+        });
+        frame().action(32788)->trigger();
+        EXPECT_EQ(clear.seen().value(0).section(':', 0, 0), "message161");
+        EXPECT_TRUE(question.startsWith("WARNUNG! Alle Verlaufsdaten werden gelöscht."))
+            << question.toStdString();
+        buttons << filterCancel.remove('&');
+        EXPECT_EQ(buttons, c.buttons);
+        app.reset();
+    }
+    LoadLanguagePack(0, QString());
+}
+
+// The accelerator letters of the menu bar's titles, and of the items of each menu, are each their
+// own in every language.
+TEST_F(MainWindowTest, MenuAcceleratorsDifferWithinEachMenuInEveryLanguage) {
+    const auto expectOwnAccelerators = [](const QList<QAction *> &actions, const QString &where) {
+        std::map<QString, QString> taken; // accelerator → text
+        for (QAction *action : actions) {
+            const QString key = QKeySequence::mnemonic(action->text()).toString();
+            if (key.isEmpty())
+                continue;
+            const auto [place, added] = taken.emplace(key, action->text());
+            EXPECT_TRUE(added) << where.toStdString() << ": " << action->text().toStdString() << " and "
+                               << place->second.toStdString();
+        }
+    };
+    PutSettingsAndDays({"02JAN10.LOG"});
+    for (int language = 0; language <= 4; ++language) {
+        SCOPED_TRACE(language);
+        SetLanguage(language);
+        ASSERT_TRUE(Start());
+        const QList<QAction *> titles = frame().menuBar()->actions();
+        ASSERT_EQ(titles.size(), 4);
+        expectOwnAccelerators(titles, QStringLiteral("menu bar"));
+        for (QAction *title : titles) {
+            EXPECT_FALSE(QKeySequence::mnemonic(title->text()).isEmpty()) << title->text().toStdString();
+            expectOwnAccelerators(title->menu()->actions(), title->text());
+        }
+        app.reset();
+    }
+    LoadLanguagePack(0, QString());
 }
 
 TEST_F(MainWindowTest, FilterCommandChangesTheTableOnlyOnOk) {
