@@ -151,12 +151,12 @@ void CKR2840MainFrame::CreateActions() {
     actions_[kGpsInfo]->setCheckable(true);
 
     auto *preview =
-        new QAction(QIcon::fromTheme(QStringLiteral("document-print-preview")), tr("Print Pre&view"), this);
+        new QAction(QIcon::fromTheme(QStringLiteral("document-print-preview")), tr("Print Preview"), this);
     preview->setObjectName(QStringLiteral("actionPrintPreview"));
     preview->setStatusTip(tr("Show the pages of the history table as they will be printed"));
     preview->setIconVisibleInMenu(false);
     actions_[kPrintPreview] = preview;
-    auto *track = new QAction(tr("Export &Track..."), this);
+    auto *track = new QAction(tr("Export Track..."), this);
     track->setObjectName(QStringLiteral("actionExportTrack"));
     track->setStatusTip(tr("Save the located events of the day as a GPX or GeoJSON file for maps"));
     actions_[kExportTrack] = track;
