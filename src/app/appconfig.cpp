@@ -1,5 +1,6 @@
 #include "app/appconfig.h"
 
+#include "app/programdata.h"
 #include "app/programpath.h"
 #include "app/programsettings.h"
 #include "instrument/kr3950library.h"
@@ -35,7 +36,7 @@ QString flag(bool value) {
 QString IniPathForProgram(const QString &programPath) {
     const QFileInfo program(programPath);
     const QString folder = program.absolutePath();
-    if (access(QFile::encodeName(folder).constData(), W_OK) == 0)
+    if (!IsInstalledProgram(programPath) && access(QFile::encodeName(folder).constData(), W_OK) == 0)
         return folder + QLatin1Char('/') + iniFileName(program);
     const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return configFolder + QStringLiteral("/kr3950/") + iniFileName(program);

@@ -83,7 +83,9 @@ public:
 };
 
 // The ini file of a program: its path with the extension replaced by ".ini" when the program's
-// folder is writable, else the same file name in the user's configuration folder.
+// folder is writable, else the same file name in the user's configuration folder
+// ($XDG_CONFIG_HOME/kr3950/, by default ~/.config/kr3950/). An installed program (IsInstalledProgram)
+// always keeps it in the user's configuration folder.
 QString IniPathForProgram(const QString &programPath);
 
 } // namespace kr3950

@@ -1,6 +1,7 @@
 #include "app/languagepack.h"
 
 #include "app/interfacelanguage.h"
+#include "app/programdata.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,7 +65,8 @@ bool LoadLanguagePack(int language, const QString &programFolder) {
     const QString packName = LanguagePackName(language);
     if (packName.isEmpty() || QCoreApplication::instance() == nullptr)
         return false;
-    std::unique_ptr<QTranslator> pack = ReadPack(programFolder, packName);
+    const QString packFolder = QFileInfo(ProgramDataFile(programFolder, packName)).absolutePath();
+    std::unique_ptr<QTranslator> pack = ReadPack(packFolder, packName);
     if (!pack || !QCoreApplication::installTranslator(pack.get()))
         return false;
     InstalledPack() = std::move(pack);

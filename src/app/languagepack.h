@@ -9,7 +9,8 @@ namespace kr3950 {
 QString LanguagePackName(int language);
 
 // Selects the interface language: number formats and month names follow `language` in every case,
-// and the texts come from the language's pack in `programFolder` when it can be loaded. A pack
+// and the texts come from the language's pack when it can be loaded: the pack beside the program in
+// `programFolder`, else the installation's (ProgramDataFile). A pack
 // installed by an earlier call is removed first. Answers whether a pack is in use; false means the
 // English texts (English chosen, pack missing or unreadable, or no application object yet).
 // Call it on the thread that owns the application object.

@@ -1,10 +1,12 @@
 // kr3950: the GUI program.
 
 #include "app/appconfig.h"
+#include "app/applicationicon.h"
 #include "app/instancelock.h"
 #include "app/interfacelanguage.h"
 #include "app/kr3950app.h"
 #include "app/programpath.h"
+#include "app/terminationsignals.h"
 #include "instrument/kr3950library.h"
 
 #include <QApplication>
@@ -36,7 +38,15 @@ int main(int argc, char *argv[]) {
     InterfaceLanguage::Select(config.language);
 
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(DesktopFileName());
+    QApplication::setWindowIcon(ApplicationIcon());
     CKR3950App app(config, KR3950Library::Instance());
+    // SIGTERM (a logout) and SIGINT end the program as closing its main window does: the windows
+    // close, the event loop ends with 0 and the application object's end stops the reporting thread.
+    const TerminationSignals termination([](int) {
+        QApplication::closeAllWindows();
+        QApplication::exit(0);
+    });
     if (!app.InitInstance())
         return kExitSettingsNotRead;
     return application.exec();

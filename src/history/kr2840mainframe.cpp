@@ -1,6 +1,7 @@
 #include "history/kr2840mainframe.h"
 
 #include "app/appconfig.h"
+#include "app/applicationicon.h"
 #include "app/stringtable.h"
 #include "history/aboutdialog.h"
 #include "history/commandaction.h"
@@ -118,6 +119,7 @@ CKR2840MainFrame::CKR2840MainFrame(CKR3950Doc &document, const AppConfig &config
     InitIconResources();
     setObjectName(QStringLiteral("mainFrame"));
     setWindowTitle(Text(kApplicationTitle));
+    setWindowIcon(ApplicationIcon());
     resize(1024, 700);
     CreateActions();
     CreateMenus();

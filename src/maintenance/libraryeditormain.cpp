@@ -6,6 +6,7 @@
 // editor ends, leaving TEMPFILE alone; KR3950_SCREENSHOT_STEPS ("library=test;nuclide=3") chooses
 // what it shows and KR3950_SCREENSHOT_DELAY_MS the wait before the picture.
 
+#include "app/applicationicon.h"
 #include "app/languagepack.h"
 #include "maintenance/libraryeditorwindow.h"
 
@@ -43,6 +44,8 @@ void ScheduleScreenshot(kr3950::CLibraryEditorWindow &window, const QString &pat
 
 int main(int argc, char *argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(kr3950::DesktopFileName());
+    QApplication::setWindowIcon(kr3950::ApplicationIcon());
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 4) {
         std::fprintf(stderr, "usage: LibraryEditor LANGUAGE LIBRARY TEMPFILE\n");

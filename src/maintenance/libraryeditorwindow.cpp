@@ -1,5 +1,6 @@
 #include "maintenance/libraryeditorwindow.h"
 
+#include "app/applicationicon.h"
 #include "maintenance/nuclidelibraryreader.h"
 #include "maintenance/nuclidelibrarywriter.h"
 #include "maintenance/nuclidelinetablemodel.h"
@@ -51,6 +52,7 @@ CLibraryEditorWindow::CLibraryEditorWindow(const QString &libraryPath, const QSt
     : QDialog(parent), libraryPath_(libraryPath), tempFile_(tempFile) {
     setObjectName(QStringLiteral("libraryEditor"));
     setWindowTitle(tr("Nuclides Library Editor"));
+    setWindowIcon(ApplicationIcon());
     nuclideModel_ = new NuclideTableModel(library_, this);
     lineModel_ = new NuclideLineTableModel(library_, this);
     BuildLayout();

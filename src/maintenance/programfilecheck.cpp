@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace kr3950 {
 
@@ -34,10 +36,14 @@ QByteArray SoftwareUpdateMarker() {
 
 bool ContainsSoftwareUpdateMarker(const char *data, std::size_t size) {
     static const QByteArray marker = SoftwareUpdateMarker();
-    // glibc's memmem is the two-way algorithm for a needle of this length: linear in the worst
-    // case, also for a file of near-misses.
-    return size >= std::size_t(marker.size()) &&
-           ::memmem(data, size, marker.constData(), std::size_t(marker.size())) != nullptr;
+    static const std::boyer_moore_horspool_searcher searcher(marker.cbegin(), marker.cend());
+    // The marker's last byte, the terminating zero, stands nowhere else in it: every comparison
+    // that gets past that byte ends with a shift of the marker's whole length, so the search stays
+    // linear, also over a file of near-misses, and skips most bytes of an ordinary program.
+    if (size < std::size_t(marker.size()))
+        return false;
+    const char *end = data + size;
+    return std::search(data, end, searcher) != end;
 }
 
 ProgramFileVerdict CheckProgramFile(const QString &path) {
@@ -49,15 +55,30 @@ ProgramFileVerdict CheckProgramFile(const QString &path) {
         return ProgramFileVerdict::Missing;
     if (file.size() > kMaxProgramFileSize)
         return ProgramFileVerdict::TooLarge;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ProgramFileVerdict::Missing;
-    // A file that grew between the size check and the read is still held to the limit.
-    if (content.size() > kMaxProgramFileSize)
-        return ProgramFileVerdict::TooLarge;
-    return ContainsSoftwareUpdateMarker(content.constData(), std::size_t(content.size()))
-               ? ProgramFileVerdict::Accepted
-               : ProgramFileVerdict::NoMarker;
+    // The file is searched in blocks through one buffer that stays in the processor's cache; each
+    // block is searched together with the bytes before it that a marker across the border needs.
+    const qsizetype overlap = SoftwareUpdateMarker().size() - 1;
+    constexpr qsizetype kBlock = 1 << 20;
+    QByteArray buffer(overlap + kBlock, Qt::Uninitialized);
+    qint64 total = 0;
+    qsizetype kept = 0;
+    bool found = false;
+    for (;;) {
+        const qint64 count = file.read(buffer.data() + kept, kBlock);
+        if (count < 0)
+            return ProgramFileVerdict::Missing;
+        if (count == 0)
+            break;
+        total += count;
+        // A file that grew between the size check and the read is still held to the limit.
+        if (total > kMaxProgramFileSize)
+            return ProgramFileVerdict::TooLarge;
+        const qsizetype filled = kept + qsizetype(count);
+        found = found || ContainsSoftwareUpdateMarker(buffer.constData(), std::size_t(filled));
+        kept = std::min(filled, overlap);
+        std::memmove(buffer.data(), buffer.constData() + filled - kept, std::size_t(kept));
+    }
+    return found ? ProgramFileVerdict::Accepted : ProgramFileVerdict::NoMarker;
 }
 
 } // namespace kr3950

@@ -148,7 +148,7 @@ void CProgramSetGen::OnSoftwareUpdate() {
         return;
     const SoftwareUpdatePlan plan =
         MakeSoftwareUpdatePlan(newProgram, CurrentProgramPath(config_), config_.updaterName);
-    if (CheckSoftwarePack(plan) != UpdateRefusal::None || !ProgramFolderWritable(plan)) {
+    if (CheckSoftwarePack(plan) != UpdateRefusal::None || !ProgramReplaceable(plan)) {
         ShowNumberedMessage(this, kNotAProgramFile, MessageKind::Error);
         return;
     }

@@ -1,6 +1,7 @@
 #include "maintenance/softwareupdate.h"
 
 #include "app/appconfig.h"
+#include "app/programdata.h"
 #include "app/programpath.h"
 #include "instrument/kr3950library.h"
 #include "maintenance/fileversion.h"
@@ -64,7 +65,9 @@ UpdateRefusal CheckSoftwarePack(const SoftwareUpdatePlan &plan) {
     return QFileInfo(plan.updateList).isFile() ? UpdateRefusal::None : UpdateRefusal::List;
 }
 
-bool ProgramFolderWritable(const SoftwareUpdatePlan &plan) {
+bool ProgramReplaceable(const SoftwareUpdatePlan &plan) {
+    if (IsInstalledProgram(plan.currentProgram))
+        return false;
     const QString folder = QFileInfo(plan.currentProgram).absolutePath();
     return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }

@@ -35,9 +35,9 @@ SoftwareUpdatePlan MakeSoftwareUpdatePlan(const QString &newProgram, const QStri
 // update list beside the file.
 UpdateRefusal CheckSoftwarePack(const SoftwareUpdatePlan &plan);
 
-// The program's folder is one the user can write (an installed package's folder is not: the
-// updater could replace nothing there).
-bool ProgramFolderWritable(const SoftwareUpdatePlan &plan);
+// The program may be replaced by the updater: its folder is one the user can write, and it is no
+// installed package's (IsInstalledProgram: the package manager updates an installed program).
+bool ProgramReplaceable(const SoftwareUpdatePlan &plan);
 
 // The four numbers of a program file's embedded version, "A.B.C.D", or empty text when the file
 // has none or cannot be read.

@@ -2,6 +2,7 @@
 
 #include "settings/valuewords.h"
 
+#include "app/programdata.h"
 #include "app/stringtable.h"
 
 #include <QDir>
@@ -51,7 +52,7 @@ std::vector<MaterialEntry> MaterialList::Parse(const QByteArray &bytes, int lang
 }
 
 std::vector<MaterialEntry> MaterialList::Load(const QString &programFolder, int language) {
-    QFile file(QDir(programFolder).filePath(QLatin1String(kFileName)));
+    QFile file(ProgramDataFile(programFolder, QLatin1String(kFileName)));
     if (!file.open(QIODevice::ReadOnly))
         return {NoMaterial()};
     return Parse(file.read(kMaxFileBytes), language);

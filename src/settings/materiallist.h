@@ -28,7 +28,8 @@ class MaterialList {
 public:
     static constexpr const char *kFileName = "material.dat";
 
-    // The list from the file `programFolder` + "material.dat", the names in `language` (0 English,
+    // The list from the program's "material.dat" (ProgramDataFile: beside the program in
+    // `programFolder`, else the installation's), the names in `language` (0 English,
     // 1 Russian, 2 German, 3 French, 4 Japanese). A missing or unreadable file gives "none" only.
     static std::vector<MaterialEntry> Load(const QString &programFolder, int language);
     // The same from the file's bytes.

@@ -71,14 +71,19 @@ std::string userDataFolder() {
 } // namespace
 
 std::string BundledDemoImage() {
+    // The library's own file with every link resolved: a program folder may link to it.
     Dl_info info{};
-    if (dladdr(reinterpret_cast<void *>(&BundledDemoImage), &info) != 0 && info.dli_fname != nullptr) {
-        const fs::path beside = fs::path(info.dli_fname).parent_path() / "demo-instrument";
-        std::error_code error;
-        if (fs::is_directory(beside, error))
-            return beside.string();
-    }
-    return KR3950_DEMO_IMAGE_DIR;
+    if (dladdr(reinterpret_cast<void *>(&BundledDemoImage), &info) == 0 || info.dli_fname == nullptr)
+        return {};
+    std::error_code error;
+    const fs::path library = fs::weakly_canonical(fs::absolute(info.dli_fname, error), error);
+    if (error)
+        return {};
+    const fs::path folder = library.parent_path();
+    const fs::path beside = folder / "demo-instrument";
+    if (fs::is_directory(beside, error))
+        return beside.string();
+    return (folder / KR3950_DATA_FROM_PROGRAM / "demo-instrument").lexically_normal().string();
 }
 
 bool InstallDemoInstrument(const std::string &target) {

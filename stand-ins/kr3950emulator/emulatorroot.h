@@ -13,7 +13,9 @@ std::string ResolveInstrumentRoot();
 // sibling folder and renamed into place, so an interrupted copy never leaves half an instrument.
 bool InstallDemoInstrument(const std::string &target);
 
-// Folder of the bundled demo image: "demo-instrument" beside this library, else the source tree's.
+// Folder of the bundled demo image, found from this library's resolved path: "demo-instrument"
+// beside it (a build, a program folder of its own), else the installation's in share/kr3950/ (the
+// library lies in lib/kr3950/). Empty when the library's own path is unknown.
 std::string BundledDemoImage();
 
 } // namespace kr3950emu

@@ -1,5 +1,6 @@
 // The LibraryEditor program's window on the offscreen platform, and the program itself.
 
+#include "app/applicationicon.h"
 #include "maintenance/libraryeditorwindow.h"
 #include "maintenance/nuclidelibraryreader.h"
 #include "support/qtprinters.h"
@@ -111,6 +112,11 @@ TEST_F(LibraryEditorWindowTest, ShowsTheChosenLibraryAndTheLinesOfTheChosenNucli
     EXPECT_EQ(cell(lines(), 1, 1), "85.1");
     EXPECT_TRUE(saveEnabled());
     EXPECT_TRUE(child<QLabel>("faultLabel")->text().isEmpty());
+    // The icon theme's kr3950, else the bundled icon.
+    const QIcon expectedIcon =
+        QIcon::hasThemeIcon("kr3950") ? QIcon::fromTheme("kr3950") : BundledApplicationIcon();
+    ASSERT_FALSE(window->windowIcon().pixmap(32).isNull());
+    EXPECT_EQ(window->windowIcon().pixmap(32).toImage(), expectedIcon.pixmap(32).toImage());
 }
 
 TEST_F(LibraryEditorWindowTest, AnInvalidEnergyRefusesSaveUntilItIsMended) {

@@ -20,7 +20,10 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kr3950;
@@ -83,6 +86,16 @@ TEST(ProgramFileCheck, FindsTheMarkerWhereverItFitsWhole) {
         {"absent", withMarkerAt(size, -1, marker), false},
         {"empty", QByteArray(), false},
         {"first 155 bytes repeated", marker.chopped(1).repeated(30), false},
+        {"across the border of a 1 MiB read", withMarkerAt(3 << 20, (1 << 20) - 50, marker), true},
+        {"a near miss right before it", marker.left(100) + marker + "tail", true},
+        {"after near misses of every length",
+         [&] {
+             QByteArray content;
+             for (qsizetype length = 1; length < marker.size(); ++length)
+                 content += marker.left(length);
+             return content + marker;
+         }(),
+         true},
     };
     QTemporaryDir folder;
     for (const Case &c : cases) {
@@ -207,7 +220,7 @@ TEST_F(UpdaterStartTest, StartsTheUpdaterWithThreeSeparateArgumentsAndKeepsTheWr
     writeFile(odd, withMarkerAt(500, 0, SoftwareUpdateMarker()));
     writeFile(pack.filePath("new \"pack\"/UpdateList.txt"), "kr3950\n");
     plan = MakeSoftwareUpdatePlan(odd, programFolder.filePath("kr3950"), "kr3950-update");
-    ASSERT_TRUE(ProgramFolderWritable(plan));
+    ASSERT_TRUE(ProgramReplaceable(plan));
     ASSERT_TRUE(StartSoftwareUpdate(plan, config, library));
     for (int i = 0; i < 200 && !QFileInfo::exists(record); ++i)
         QThread::msleep(20);
@@ -230,12 +243,43 @@ TEST_F(UpdaterStartTest, NoUpdaterOrARefusedWritePeriodStartsNothing) {
 }
 
 TEST_F(UpdaterStartTest, AProgramFolderTheUserCannotWriteIsRefused) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes every folder";
-    ASSERT_EQ(::chmod(QFile::encodeName(programFolder.path()).constData(), 0555), 0);
-    EXPECT_FALSE(ProgramFolderWritable(plan));
-    ::chmod(QFile::encodeName(programFolder.path()).constData(), 0755);
-    EXPECT_TRUE(ProgramFolderWritable(plan));
+    EXPECT_TRUE(ProgramReplaceable(plan));
+    const QByteArray folder = QFile::encodeName(programFolder.path());
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::chmod(folder.constData(), 0555), 0);
+        EXPECT_FALSE(ProgramReplaceable(plan));
+        ::chmod(folder.constData(), 0755);
+        return;
+    }
+    // The super-user writes every folder of a writable file system: the folder is made read-only
+    // by a read-only bind mount of itself, in a mount namespace of a child process only.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(folder.constData(), folder.constData(), nullptr, MS_BIND, nullptr) != 0 ||
+            ::mount(nullptr, folder.constData(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            ::_exit(2);
+        ::_exit(ProgramReplaceable(plan) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no mount namespace for a read-only folder";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a folder on a read-only mount was taken as writable";
+}
+
+TEST_F(UpdaterStartTest, AnInstalledProgramIsRefusedThoughItsFolderIsWritable) {
+    // An installation keeps its programs in lib/kr3950/ and its data in share/kr3950/.
+    QTemporaryDir prefix;
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("lib/kr3950"));
+    const SoftwareUpdatePlan installed = MakeSoftwareUpdatePlan(
+        pack.filePath("kr3950"), prefix.filePath("lib/kr3950/kr3950"), "kr3950-update");
+    EXPECT_TRUE(ProgramReplaceable(installed));
+    ASSERT_TRUE(QDir(prefix.path()).mkpath("share/kr3950"));
+    EXPECT_FALSE(ProgramReplaceable(installed));
 }
 
 TEST(FirmwarePartCode, ByTheBeginningOfTheNameInAnyCase) {

@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: start-up, date tree, history table, attachments,
 // status panes and the commands of the document.
 
+#include "app/applicationicon.h"
 #include "app/kr3950app.h"
 #include "app/md5capi.h"
 #include "app/privateprofile.h"
@@ -86,6 +87,11 @@ TEST_F(MainWindowTest, StartsOnTheDemoInstrumentWithTheNewestDayLoaded) {
     EXPECT_TRUE(modals.seen().isEmpty());
     EXPECT_TRUE(frame().isVisible());
     EXPECT_EQ(frame().windowTitle(), "KR3950 Built-In Software");
+    // The icon theme's kr3950, else the bundled icon.
+    const QIcon expectedIcon =
+        QIcon::hasThemeIcon("kr3950") ? QIcon::fromTheme("kr3950") : BundledApplicationIcon();
+    ASSERT_FALSE(frame().windowIcon().pixmap(32).isNull());
+    EXPECT_EQ(frame().windowIcon().pixmap(32).toImage(), expectedIcon.pixmap(32).toImage());
     EXPECT_EQ(frame().treeView()->currentItem()->text(0), "17, Thursday");
     EXPECT_GT(model().rowCount(), 0);
     EXPECT_TRUE(captionText().startsWith("Date: "));

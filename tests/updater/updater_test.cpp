@@ -1080,6 +1080,8 @@ TEST(Updater, RemovesItsOwnLeftoversBeforeCopyingIntoAFolder) {
 
     EXPECT_EQ(run.Finish(), 0);
     EXPECT_EQ(run.Errors(), Summary(2, 0));
+    // The restarted program writes its marker through a file of its own: list only once it is done.
+    EXPECT_EQ(scene.WaitForRestart(), scene.ExpectedRestart());
     EXPECT_EQ(scene.ProgramFiles(),
               (std::vector<FileEntry>{{"a.bin", "a"},
                                       {"other/" + prefix + "Zz9Zz9", "not copied into: kept"},
