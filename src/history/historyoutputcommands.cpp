@@ -69,7 +69,8 @@ int clampedCount(std::size_t count) {
 
 CHistoryOutputCommands::CHistoryOutputCommands(QWidget &window, CKR3950Doc &document, const AppConfig &config,
                                                const CKR2840ListView &table, const CKR3950TreeView &tree)
-    : QObject(&window), window_(window), document_(document), config_(config), table_(table), tree_(tree) {}
+    : QObject(&window), window_(window), document_(document), config_(config), table_(table), tree_(tree),
+      progressDelayMs_(kProgressDelayMs) {}
 
 CHistoryOutputCommands::~CHistoryOutputCommands() = default;
 
@@ -108,7 +109,7 @@ void CHistoryOutputCommands::OnSaveAs() {
         progress.setWindowTitle(Text(kApplicationTitle));
         progress.setLabelText(tr("Saving the history..."));
         progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(kProgressDelayMs);
+        progress.setMinimumDuration(progressDelayMs_);
         progress.setRange(0, clampedCount(rows.size()));
         result =
             ExportHistoryText(rows, document_.records(), request, [&progress](std::size_t done, std::size_t) {

@@ -39,6 +39,8 @@ public:
     // Where Print and Print Preview print to (tests hand in a PDF printer); the default is the
     // system's printer at high resolution.
     void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
+    // How long Save As works before its progress shows (tests show it at once).
+    void SetProgressDelay(int milliseconds) { progressDelayMs_ = milliseconds; }
 
 private:
     HistoryPrintSource PrintSource() const;
@@ -50,6 +52,7 @@ private:
     const CKR2840ListView &table_;
     const CKR3950TreeView &tree_;
     PrinterFactory printerFactory_;
+    int progressDelayMs_;
 };
 
 } // namespace kr3950

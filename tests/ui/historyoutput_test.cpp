@@ -24,6 +24,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -211,6 +212,44 @@ TEST_F(HistoryOutputTest, SaveAsFailuresSay160OrWarnAboutTheAttachments) {
     ModalDriver modals;
     frame().action(kSaveAs)->trigger();
     EXPECT_TRUE(modals.seen().isEmpty());
+}
+
+// A long export shows its progress; Cancel stops it without a message and keeps the file there was.
+TEST_F(HistoryOutputTest, SaveAsOfALargeDayShowsProgressAndCancelKeepsTheOldFile) {
+    QByteArray day;
+    {
+        QFile demo(QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument/HISTORY/02JAN10.LOG"));
+        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+        day = demo.readAll().repeated(2000);
+    }
+    gui.instrument.WriteFile("HISTORY/02JAN10.LOG", day);
+    ASSERT_TRUE(Start({}));
+    frame().outputCommands().SetProgressDelay(0);
+    const HomeScope home(out.path() + "/home");
+    const QString target = out.path() + "/large.txt";
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier export\r\n");
+    old.close();
+    ChooserScope chooser({target});
+    int progressMaximum = 0;
+    ModalDriver modals;
+    modals.Then([&progressMaximum](QWidget *dialog) {
+        if (auto *progress = qobject_cast<QProgressDialog *>(dialog)) {
+            progressMaximum = progress->maximum();
+            progress->cancel();
+        } else if (auto *box = qobject_cast<QDialog *>(dialog)) {
+            box->reject();
+        }
+    });
+    frame().action(kSaveAs)->trigger();
+    EXPECT_EQ(modals.seen(), QStringList{"progressSaveAs"});
+    EXPECT_TRUE(modals.unexpected().isEmpty());
+    EXPECT_EQ(progressMaximum, model().rowCount());
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "earlier export\r\n");
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files), QStringList{"large.txt"});
 }
 
 // Print draws the shown table into the printer chosen in the print dialog; the preview shows
