@@ -1,6 +1,7 @@
 #include "app/screenshotwindows.h"
 
 #include "app/appconfig.h"
+#include "history/historyoutputcommands.h"
 #include "history/kr2840mainframe.h"
 #include "history/kr3950doc.h"
 #include "instrument/kr3950library.h"
@@ -14,6 +15,7 @@
 #include "spectrum/spectrumrecord.h"
 #include "spectrum/spectrumview.h"
 
+#include <QPrintPreviewDialog>
 #include <QTimer>
 
 #include <cstdio>
@@ -88,6 +90,13 @@ std::unique_ptr<QWidget> OpenScreenshotWindow(const QString &name, ScreenshotCon
             return nullptr;
         }
         return sheet;
+    }
+    // print-preview: the pages of the table as the main window shows it (the newest day).
+    if (name == u"print-preview") {
+        std::unique_ptr<QPrintPreviewDialog> preview =
+            context.mainFrame.outputCommands().CreatePrintPreview(&context.mainFrame);
+        preview->resize(900, 760);
+        return preview;
     }
     std::fprintf(stderr, "kr3950: no window named \"%s\" to take a picture of\n", qPrintable(name));
     return nullptr;

@@ -8,10 +8,12 @@
 #include "history/historyrowwriter.h"
 #include "history/historytrackexport.h"
 #include "maintenance/passwordrules.h"
+#include "print/historypagepainter.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QPrinter>
 
 #include <optional>
 
@@ -26,6 +28,7 @@ constexpr const char *kHistoryHelp =
     "       kr3950ctl history show NAME [--filter N] [--gps] [--colour] [--attachments] [--units sv|r]\n"
     "       kr3950ctl history export NAME OUTDIR [--file FILE] [--filter N] [--gps] [--units sv|r]\n"
     "       kr3950ctl history track NAME OUT.gpx|OUT.geojson [--filter N] [--units sv|r]\n"
+    "       kr3950ctl history print NAME --pdf FILE [--filter N] [--gps] [--units sv|r]\n"
     "       kr3950ctl history clear [--spectra] [--password-stdin]\n"
     "\n"
     "days   lists the day files of the instrument: date, tab, file name.\n"
@@ -47,6 +50,9 @@ constexpr const char *kHistoryHelp =
     "       then the closing message. --filter and --gps as for show.\n"
     "track  writes the located records of one day file (both coordinates known) as GPX 1.1 waypoints\n"
     "       or GeoJSON points, in table order under --filter; prints points, tab, their number.\n"
+    "print  prints the rows of one day file into the PDF file FILE as the program's Print does (A4,\n"
+    "       a header with the day's date, or today's when the file has no date, and page numbers);\n"
+    "       prints pages, tab, their number. --filter and --gps as for show.\n"
     "clear  deletes the history (with --spectra the saved spectra first); asks for the program\n"
     "       password on the terminal, or reads it from standard input with --password-stdin.\n";
 
@@ -254,6 +260,56 @@ int runTrack(CtlContext &context, CHistoryDocument &document, QStringList argume
     return kExitOk;
 }
 
+int runPrint(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
+    int filter = kStartFilter;
+    int exitCode = kExitOk;
+    if (!takeFilter(context, arguments, filter, exitCode))
+        return exitCode;
+    QString error;
+    const std::optional<QString> pdf = TakeOption(arguments, QStringLiteral("--pdf"), error);
+    if (!error.isEmpty())
+        return UsageError(context, error);
+    const bool gps = TakeSwitch(arguments, QStringLiteral("--gps"));
+    if (!pdf || pdf->isEmpty())
+        return UsageError(context, QStringLiteral("history print needs --pdf FILE"));
+    if (arguments.size() != 1)
+        return UsageError(context, QStringLiteral("history print takes one day file name"));
+    const QString name = arguments.first();
+    if (name.contains(QLatin1Char('/')))
+        return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
+
+    const DayFileEntry *listed = listedDay(document, name);
+    std::optional<QDate> day;
+    if (listed != nullptr && listed->hasValidDate())
+        day = QDate(listed->date.year, listed->date.month, listed->date.day);
+    context.config.showGpsInfo = gps ? 1 : 0;
+    const QString path = document.FindDayFilePath(name);
+    if (!document.LoadDayFile(path)) {
+        context.err << "kr3950ctl: cannot read " << path << '\n';
+        return kExitError;
+    }
+    document.SetFilter(filter);
+    const std::vector<HistoryTableRow> rows =
+        BuildHistoryTableRows(document.records(), filter, context.config.sievertUnits, gps);
+
+    HistoryPrintSource source;
+    source.day = day;
+    source.withCoordinates = gps;
+    source.rowCount = rows.size();
+    source.cells = [&rows, gps](std::size_t row) {
+        return HistoryRowCells(rows[row], gps, HistoryTimeStyle::Clock);
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpHistoryPdf(printer, *pdf);
+    const std::optional<int> pages = CHistoryPagePainter(std::move(source)).Print(printer);
+    if (!pages) {
+        context.err << "kr3950ctl: cannot write " << *pdf << '\n';
+        return kExitError;
+    }
+    context.out << "pages\t" << *pages << '\n';
+    return kExitOk;
+}
+
 int runClear(CtlContext &context, CHistoryDocument &document, QStringList arguments) {
     const bool spectra = TakeSwitch(arguments, QStringLiteral("--spectra"));
     const bool passwordOnStdin = TakeSwitch(arguments, QStringLiteral("--password-stdin"));
@@ -281,7 +337,8 @@ int runClear(CtlContext &context, CHistoryDocument &document, QStringList argume
 } // namespace
 
 // kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | export NAME OUTDIR
-// [--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | clear [--spectra]
+// [--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | print NAME --pdf FILE
+// [--filter N] [--gps] | clear [--spectra]
 // [--password-stdin] [--units sv|r]
 int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     if (arguments.contains(QLatin1String("--help"))) {
@@ -298,12 +355,12 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
         return UsageError(context, QStringLiteral("--units takes sv or r"));
     context.config.sievertUnits = *sievert;
     if (arguments.isEmpty())
-        return UsageError(context, QStringLiteral("history takes days, show, export, track or clear"));
+        return UsageError(context, QStringLiteral("history takes days, show, export, track, print or clear"));
 
     const QString action = arguments.takeFirst();
     if (action != QLatin1String("days") && action != QLatin1String("show") &&
         action != QLatin1String("export") && action != QLatin1String("track") &&
-        action != QLatin1String("clear"))
+        action != QLatin1String("print") && action != QLatin1String("clear"))
         return UsageError(context, QStringLiteral("unknown history command: ") + action);
     if (action == QLatin1String("days") && !arguments.isEmpty())
         return UsageError(context, QStringLiteral("history days takes no arguments"));
@@ -322,6 +379,8 @@ int RunHistoryCommand(CtlContext &context, QStringList arguments) {
         return runExport(context, document, arguments);
     if (action == QLatin1String("track"))
         return runTrack(context, document, arguments);
+    if (action == QLatin1String("print"))
+        return runPrint(context, document, arguments);
     return runClear(context, document, arguments);
 }
 

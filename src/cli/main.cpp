@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 using namespace kr3950;
 using namespace kr3950::cli;
@@ -41,10 +43,34 @@ const CtlCommand *findCommand(const QString &name) {
     return nullptr;
 }
 
+// True for "history print": it draws pages with fonts, which takes a GUI application object (on
+// the offscreen platform when there is no display). Every other command stays a console program.
+bool needsGuiApplication(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const ParsedArguments parsed = ParseGlobalOptions(arguments);
+    if (!parsed.error.isEmpty() || parsed.rest.value(0) != QLatin1String("history"))
+        return false;
+    QStringList rest = parsed.rest.mid(1);
+    QString error;
+    TakeOption(rest, QStringLiteral("--units"), error);
+    return rest.value(0) == QLatin1String("print");
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char *argv[]) {
+    if (!needsGuiApplication(argc, argv))
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
-    QCoreApplication application(argc, argv);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
 

@@ -162,6 +162,14 @@ QString HistoryExportResult::message() const {
     return {};
 }
 
+QStringList HistoryRowCells(const HistoryTableRow &row, bool withCoordinates, HistoryTimeStyle time) {
+    QStringList cells = {timeCell(row.time, time), row.eventText, row.valueText};
+    if (withCoordinates)
+        cells << row.longitudeText << row.latitudeText;
+    cells << row.markText;
+    return cells;
+}
+
 QString HistoryExportLine(const HistoryTableRow &row, bool withCoordinates, HistoryTimeStyle time) {
     QString line = timeCell(row.time, time).trimmed();
     // A tab between every two cells, so an empty cell keeps the others in their columns.

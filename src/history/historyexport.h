@@ -5,6 +5,7 @@
 #include "history/historytablerows.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstddef>
 #include <functional>
@@ -72,6 +73,10 @@ using HistoryExportProgress = std::function<bool(std::size_t done, std::size_t t
 HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, const HistoryDay &day,
                                       const HistoryExportRequest &request,
                                       const HistoryExportProgress &progress = {});
+
+// The row's cells as the table shows them: time, event, value, with coordinates longitude and
+// latitude, and the attachment mark.
+QStringList HistoryRowCells(const HistoryTableRow &row, bool withCoordinates, HistoryTimeStyle time);
 
 // The row's text line without the attachment references and line end.
 QString HistoryExportLine(const HistoryTableRow &row, bool withCoordinates, HistoryTimeStyle time);

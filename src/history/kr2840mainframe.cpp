@@ -6,6 +6,7 @@
 #include "history/aboutdialog.h"
 #include "history/commandaction.h"
 #include "history/historycolumns.h"
+#include "history/historyoutputcommands.h"
 #include "history/historytablemodel.h"
 #include "history/kr2840listview.h"
 #include "history/kr3950doc.h"
@@ -67,6 +68,9 @@ constexpr int kEditNuclidesLibrary = 32824;
 constexpr int kAbout = 57664;
 constexpr int kExit = 57665;
 constexpr int kSeparator = 0;
+// The two File commands without a number of their own, keyed apart from the numbered ones.
+constexpr int kPrintPreview = -1;
+constexpr int kExportTrack = -2;
 
 constexpr int kProgressPane = 135;
 constexpr int kConnectionPane = 136;
@@ -122,6 +126,7 @@ CKR2840MainFrame::CKR2840MainFrame(CKR3950Doc &document, const AppConfig &config
     CreateToolBar();
     CreateCentralArea();
     CreateStatusBar();
+    outputCommands_ = new CHistoryOutputCommands(*this, document_, config_, *listView_, *treeView_);
     ConnectCommands();
     RestoreLayout();
     commandUiTimer_ = new QTimer(this);
@@ -146,11 +151,31 @@ void CKR2840MainFrame::CreateActions() {
         actions_[command.id] = action;
     }
     actions_[kGpsInfo]->setCheckable(true);
+
+    auto *preview =
+        new QAction(QIcon::fromTheme(QStringLiteral("document-print-preview")), tr("Print Preview"), this);
+    preview->setObjectName(QStringLiteral("actionPrintPreview"));
+    preview->setStatusTip(tr("Show the pages of the history table as they will be printed"));
+    preview->setIconVisibleInMenu(false);
+    actions_[kPrintPreview] = preview;
+    auto *track = new QAction(tr("Export Track..."), this);
+    track->setObjectName(QStringLiteral("actionExportTrack"));
+    track->setStatusTip(tr("Save the located events of the day as a GPX or GeoJSON file for maps"));
+    actions_[kExportTrack] = track;
+}
+
+QAction *CKR2840MainFrame::printPreviewAction() const {
+    return actions_.at(kPrintPreview);
+}
+
+QAction *CKR2840MainFrame::exportTrackAction() const {
+    return actions_.at(kExportTrack);
 }
 
 void CKR2840MainFrame::CreateMenus() {
     const MenuLayout menus[] = {
-        {QT_TR_NOOP("&File"), {kSaveAs, kPrint, kSeparator, kProgramSettings, kSeparator, kExit}},
+        {QT_TR_NOOP("&File"),
+         {kSaveAs, kExportTrack, kPrint, kPrintPreview, kSeparator, kProgramSettings, kSeparator, kExit}},
         {QT_TR_NOOP("&History"),
          {kOpenAttachment, kSeparator, kGpsInfo, kSeparator, kFilter, kSeparator, kClearHistory}},
         {QT_TR_NOOP("&Instrument"),
@@ -262,9 +287,10 @@ void CKR2840MainFrame::ConnectCommands() {
     onTrigger(kEditNuclidesLibrary, [this] { document_.OnEditNuclidesLibrary(this); });
     onTrigger(kOnlineMeasurement, [this] { OnOnlineMeasurement(); });
     onTrigger(kViewSpectrum, [this] { OnViewSpectrum(); });
-    // Export and printing come with later versions.
-    for (int id : {kSaveAs, kPrint})
-        onTrigger(id, [this] { ShowNotAvailableYet(this); });
+    onTrigger(kSaveAs, [this] { outputCommands_->OnSaveAs(); });
+    onTrigger(kExportTrack, [this] { outputCommands_->OnExportTrack(); });
+    onTrigger(kPrint, [this] { outputCommands_->OnPrint(); });
+    onTrigger(kPrintPreview, [this] { outputCommands_->OnPrintPreview(); });
     onTrigger(kAbout, [this] {
         CAboutDlg dialog(config_, this);
         dialog.exec();
@@ -375,8 +401,8 @@ void CKR2840MainFrame::UpdateCommandUi() {
     actions_.at(kOpenAttachment)->setEnabled(!attachments_->selectedItems().isEmpty());
     actions_.at(kGpsInfo)->setChecked(config_.showGpsInfo == 1);
     const bool hasRows = listView_->model()->rowCount() > 0;
-    actions_.at(kSaveAs)->setEnabled(hasRows);
-    actions_.at(kPrint)->setEnabled(hasRows);
+    for (int id : {kSaveAs, kExportTrack, kPrint, kPrintPreview})
+        actions_.at(id)->setEnabled(hasRows);
     const bool connected = document_.InstrumentCommandsEnabled();
     for (int id : {kInstrumentSettings, kOnlineMeasurement, kClearHistory, kEditNuclidesLibrary})
         actions_.at(id)->setEnabled(connected);

@@ -19,6 +19,7 @@ class AppConfig;
 class CKR3950Doc;
 class CKR3950TreeView;
 class CKR2840ListView;
+class CHistoryOutputCommands;
 
 // The program's main window: menus and toolbar sharing one action per command, the caption bar,
 // the date tree and the history table side by side, the list of the selected event's attachments
@@ -40,6 +41,11 @@ public:
     CKR2840ListView *listView() const { return listView_; }
     QListWidget *attachmentList() const { return attachments_; }
     QMenu *attachmentMenu() const { return attachmentMenu_; }
+    // File > Print Preview and File > Export Track..., which have no command number.
+    QAction *printPreviewAction() const;
+    QAction *exportTrackAction() const;
+    // Save As, Export Track, Print and Print Preview of the shown table.
+    CHistoryOutputCommands &outputCommands() const { return *outputCommands_; }
 
     // Opens the selected attachment: a spectrum is read as an N42.42 file, sounds and images go to
     // the desktop's default application.
@@ -87,6 +93,7 @@ private:
     QMenu *attachmentMenu_ = nullptr;
     std::map<int, QLabel *> statusPanes_;
     QTimer *commandUiTimer_ = nullptr;
+    CHistoryOutputCommands *outputCommands_ = nullptr;
     std::function<void(const QString &)> externalOpener_;
 };
 

@@ -20,6 +20,8 @@ QMessageBox::Icon iconOf(MessageKind kind) {
         return QMessageBox::Warning;
     case MessageKind::Information:
         return QMessageBox::Information;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
     case MessageKind::Plain:
         break;
     }

@@ -7,8 +7,8 @@ class QWidget;
 namespace kr3950 {
 
 // How a numbered message is shown: errors with the error icon and OK, confirmations with Yes/No and
-// the warning icon, successes with the information icon and OK.
-enum class MessageKind { Error, Question, Information, Plain };
+// the warning icon, successes with the information icon and OK, warnings with the warning icon and OK.
+enum class MessageKind { Error, Question, Information, Warning, Plain };
 
 // Shows message `id` of the string table modally, "%1", "%2" ... filled from `arguments`. The box
 // is named "message<id>". Answers true for Yes (questions) or OK.

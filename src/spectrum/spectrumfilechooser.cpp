@@ -24,6 +24,8 @@ FileChoice RunFileDialog(QWidget *parent, const FileChoiceRequest &request) {
     dialog.setNameFilters(request.nameFilters);
     if (QDir(request.folder).exists())
         dialog.setDirectory(request.folder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
     // A name typed without extension gets the chosen filter's, before the overwrite question.
     const auto useExtensionOf = [&dialog, &request](const QString &filter) {
         const qsizetype index = request.nameFilters.indexOf(filter);

@@ -16,6 +16,7 @@ struct FileChoiceRequest {
     QString folder;          // where the dialog starts
     QStringList nameFilters; // "Description (*.ext)", matched in any letter case
     QStringList extensions;  // one per filter, without the dot
+    QString fileName;        // the name offered at first (Save)
 };
 
 // The user's answer: an empty path for Cancel; the index of the filter chosen.

@@ -729,7 +729,8 @@ TEST_F(MainWindowTest, MenusAndToolbarShareTheCommands) {
     };
     EXPECT_EQ(idsOf(frame().findChild<QToolBar *>("toolbar128")->actions()),
               "32783 32785 - 32780 - 32772 32778 - 32782 - 32809 32788 32787 - 57664");
-    EXPECT_EQ(idsOf(frame().findChild<QMenu *>("menuFile")->actions()), "32783 32785 - 32780 - 57665");
+    EXPECT_EQ(idsOf(frame().findChild<QMenu *>("menuFile")->actions()),
+              "32783 ExportTrack 32785 PrintPreview - 32780 - 57665");
     EXPECT_EQ(idsOf(frame().findChild<QMenu *>("menuHistory")->actions()), "32772 - 32776 - 32778 - 32788");
     EXPECT_EQ(idsOf(frame().findChild<QMenu *>("menuInstrument")->actions()), "32782 - 32809 32787 - 32824");
     EXPECT_EQ(idsOf(frame().findChild<QMenu *>("menuHelp")->actions()), "57664");
@@ -740,14 +741,6 @@ TEST_F(MainWindowTest, MenusAndToolbarShareTheCommands) {
     EXPECT_EQ(frame().action(57665)->text(), "E&xit");
     for (int id : {32783, 32785, 32780, 32772, 32778, 32782, 32809, 32788, 32787, 57664})
         EXPECT_FALSE(frame().action(id)->icon().isNull()) << id;
-    // Commands whose windows come later say so.
-    for (int id : {32783, 32785}) {
-        ModalDriver modals;
-        modals.Then(ModalDriver::Press(QMessageBox::Ok));
-        frame().action(id)->trigger();
-        EXPECT_EQ(modals.seen().size(), 1) << id;
-        EXPECT_TRUE(modals.seen().value(0).startsWith("messageNotAvailable")) << id;
-    }
 }
 
 // On-line Measurement opens the window of the connected model, with the reporting thread's
