@@ -949,6 +949,68 @@ WINDOW_TEXTS = {
         "Barre standard",
         "標準",
     ),
+    # Main window: the printing and map-export commands of the File menu.
+    ("kr3950::CKR2840MainFrame", "Print Preview"): (
+        "Предварительный просмотр",
+        "Druckvorschau",
+        "Aperçu avant impression",
+        "印刷プレビュー",
+    ),
+    ("kr3950::CKR2840MainFrame", "Show the pages of the history table as they will be printed"): (
+        "Показать страницы таблицы истории в том виде, в котором они будут напечатаны",
+        "Die Seiten der Verlaufstabelle so anzeigen, wie sie gedruckt werden",
+        "Afficher les pages du tableau de l'historique telles qu'elles seront imprimées",
+        "履歴テーブルを印刷されるとおりのページで表示します",
+    ),
+    ("kr3950::CKR2840MainFrame", "Export Track..."): (
+        "Экспорт трека...",
+        "Track exportieren...",
+        "Exporter la trace...",
+        "トラックのエクスポート...",
+    ),
+    ("kr3950::CKR2840MainFrame", "Save the located events of the day as a GPX or GeoJSON file for maps"): (
+        "Сохранить события дня с координатами в файл GPX или GeoJSON для карт",
+        "Die Ereignisse des Tages mit Koordinaten als GPX- oder GeoJSON-Datei für Karten speichern",
+        "Enregistrer les événements localisés du jour dans un fichier GPX ou GeoJSON pour les cartes",
+        "位置情報のあるその日のイベントを地図用の GPX または GeoJSON ファイルに保存します",
+    ),
+    # History export, printing and track export.
+    ("kr3950::CHistoryOutputCommands", "Saving the history..."): (
+        "Сохранение истории...",
+        "Verlauf wird gespeichert...",
+        "Enregistrement de l'historique...",
+        "履歴を保存しています...",
+    ),
+    ("kr3950::CHistoryOutputCommands", "ERROR! The printer could not start printing."): (
+        "ОШИБКА! Принтер не смог начать печать.",
+        "FEHLER! Der Drucker konnte den Druck nicht beginnen.",
+        "ERREUR ! L'imprimante n'a pas pu commencer l'impression.",
+        "エラー: プリンターが印刷を開始できませんでした。",
+    ),
+    ("kr3950::CHistoryOutputCommands", "GPX Track (*.gpx)"): (
+        "Трек GPX (*.gpx)",
+        "GPX-Track (*.gpx)",
+        "Trace GPX (*.gpx)",
+        "GPX トラック (*.gpx)",
+    ),
+    ("kr3950::CHistoryOutputCommands", "GeoJSON Points (*.geojson)"): (
+        "Точки GeoJSON (*.geojson)",
+        "GeoJSON-Punkte (*.geojson)",
+        "Points GeoJSON (*.geojson)",
+        "GeoJSON ポイント (*.geojson)",
+    ),
+    ("kr3950::CHistoryOutputCommands", "ERROR! Cannot save the track into %1 file!"): (
+        "ОШИБКА! Не удалось сохранить трек в файл %1!",
+        "FEHLER! Der Track kann nicht in der Datei %1 gespeichert werden!",
+        "ERREUR ! Impossible d'enregistrer la trace dans le fichier %1 !",
+        "エラー: トラックをファイル %1 に保存できません。",
+    ),
+    ("kr3950::CHistoryOutputCommands", "The track of %1 located events was saved into %2 file."): (
+        "Трек из %1 событий с координатами сохранён в файл %2.",
+        "Der Track mit %1 Ereignissen mit Koordinaten wurde in der Datei %2 gespeichert.",
+        "La trace de %1 événements localisés a été enregistrée dans le fichier %2.",
+        "位置情報のある %1 件のイベントのトラックをファイル %2 に保存しました。",
+    ),
     # Nuclides library editor.
     ("kr3950::CLibraryEditorWindow", "Nuclides Library Editor"): (
         "Редактор библиотеки нуклидов",

@@ -1484,6 +1484,33 @@ Vergrößern</translation>
     </message>
 </context>
 <context>
+    <name>kr3950::CHistoryOutputCommands</name>
+    <message>
+        <source>ERROR! Cannot save the track into %1 file!</source>
+        <translation>FEHLER! Der Track kann nicht in der Datei %1 gespeichert werden!</translation>
+    </message>
+    <message>
+        <source>ERROR! The printer could not start printing.</source>
+        <translation>FEHLER! Der Drucker konnte den Druck nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>GPX Track (*.gpx)</source>
+        <translation>GPX-Track (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoJSON Points (*.geojson)</source>
+        <translation>GeoJSON-Punkte (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Saving the history...</source>
+        <translation>Verlauf wird gespeichert...</translation>
+    </message>
+    <message>
+        <source>The track of %1 located events was saved into %2 file.</source>
+        <translation>Der Track mit %1 Ereignissen mit Koordinaten wurde in der Datei %2 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>kr3950::CKR2840MainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1498,8 +1525,24 @@ Vergrößern</translation>
         <translation>&amp;Gerät</translation>
     </message>
     <message>
+        <source>Export Track...</source>
+        <translation>Track exportieren...</translation>
+    </message>
+    <message>
         <source>H&amp;elp</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Druckvorschau</translation>
+    </message>
+    <message>
+        <source>Save the located events of the day as a GPX or GeoJSON file for maps</source>
+        <translation>Die Ereignisse des Tages mit Koordinaten als GPX- oder GeoJSON-Datei für Karten speichern</translation>
+    </message>
+    <message>
+        <source>Show the pages of the history table as they will be printed</source>
+        <translation>Die Seiten der Verlaufstabelle so anzeigen, wie sie gedruckt werden</translation>
     </message>
     <message>
         <source>Standard</source>

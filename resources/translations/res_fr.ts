@@ -1484,6 +1484,33 @@ Agrandir</translation>
     </message>
 </context>
 <context>
+    <name>kr3950::CHistoryOutputCommands</name>
+    <message>
+        <source>ERROR! Cannot save the track into %1 file!</source>
+        <translation>ERREUR ! Impossible d&apos;enregistrer la trace dans le fichier %1 !</translation>
+    </message>
+    <message>
+        <source>ERROR! The printer could not start printing.</source>
+        <translation>ERREUR ! L&apos;imprimante n&apos;a pas pu commencer l&apos;impression.</translation>
+    </message>
+    <message>
+        <source>GPX Track (*.gpx)</source>
+        <translation>Trace GPX (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoJSON Points (*.geojson)</source>
+        <translation>Points GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Saving the history...</source>
+        <translation>Enregistrement de l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>The track of %1 located events was saved into %2 file.</source>
+        <translation>La trace de %1 événements localisés a été enregistrée dans le fichier %2.</translation>
+    </message>
+</context>
+<context>
     <name>kr3950::CKR2840MainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1498,8 +1525,24 @@ Agrandir</translation>
         <translation>A&amp;ppareil</translation>
     </message>
     <message>
+        <source>Export Track...</source>
+        <translation>Exporter la trace...</translation>
+    </message>
+    <message>
         <source>H&amp;elp</source>
         <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Save the located events of the day as a GPX or GeoJSON file for maps</source>
+        <translation>Enregistrer les événements localisés du jour dans un fichier GPX ou GeoJSON pour les cartes</translation>
+    </message>
+    <message>
+        <source>Show the pages of the history table as they will be printed</source>
+        <translation>Afficher les pages du tableau de l&apos;historique telles qu&apos;elles seront imprimées</translation>
     </message>
     <message>
         <source>Standard</source>

@@ -1484,6 +1484,33 @@ In</source>
     </message>
 </context>
 <context>
+    <name>kr3950::CHistoryOutputCommands</name>
+    <message>
+        <source>ERROR! Cannot save the track into %1 file!</source>
+        <translation>エラー: トラックをファイル %1 に保存できません。</translation>
+    </message>
+    <message>
+        <source>ERROR! The printer could not start printing.</source>
+        <translation>エラー: プリンターが印刷を開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>GPX Track (*.gpx)</source>
+        <translation>GPX トラック (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoJSON Points (*.geojson)</source>
+        <translation>GeoJSON ポイント (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Saving the history...</source>
+        <translation>履歴を保存しています...</translation>
+    </message>
+    <message>
+        <source>The track of %1 located events was saved into %2 file.</source>
+        <translation>位置情報のある %1 件のイベントのトラックをファイル %2 に保存しました。</translation>
+    </message>
+</context>
+<context>
     <name>kr3950::CKR2840MainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1498,8 +1525,24 @@ In</source>
         <translation>機器(&amp;I)</translation>
     </message>
     <message>
+        <source>Export Track...</source>
+        <translation>トラックのエクスポート...</translation>
+    </message>
+    <message>
         <source>H&amp;elp</source>
         <translation>ヘルプ(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>印刷プレビュー</translation>
+    </message>
+    <message>
+        <source>Save the located events of the day as a GPX or GeoJSON file for maps</source>
+        <translation>位置情報のあるその日のイベントを地図用の GPX または GeoJSON ファイルに保存します</translation>
+    </message>
+    <message>
+        <source>Show the pages of the history table as they will be printed</source>
+        <translation>履歴テーブルを印刷されるとおりのページで表示します</translation>
     </message>
     <message>
         <source>Standard</source>

@@ -1484,6 +1484,33 @@ In</source>
     </message>
 </context>
 <context>
+    <name>kr3950::CHistoryOutputCommands</name>
+    <message>
+        <source>ERROR! Cannot save the track into %1 file!</source>
+        <translation>ОШИБКА! Не удалось сохранить трек в файл %1!</translation>
+    </message>
+    <message>
+        <source>ERROR! The printer could not start printing.</source>
+        <translation>ОШИБКА! Принтер не смог начать печать.</translation>
+    </message>
+    <message>
+        <source>GPX Track (*.gpx)</source>
+        <translation>Трек GPX (*.gpx)</translation>
+    </message>
+    <message>
+        <source>GeoJSON Points (*.geojson)</source>
+        <translation>Точки GeoJSON (*.geojson)</translation>
+    </message>
+    <message>
+        <source>Saving the history...</source>
+        <translation>Сохранение истории...</translation>
+    </message>
+    <message>
+        <source>The track of %1 located events was saved into %2 file.</source>
+        <translation>Трек из %1 событий с координатами сохранён в файл %2.</translation>
+    </message>
+</context>
+<context>
     <name>kr3950::CKR2840MainFrame</name>
     <message>
         <source>&amp;File</source>
@@ -1498,8 +1525,24 @@ In</source>
         <translation>&amp;Прибор</translation>
     </message>
     <message>
+        <source>Export Track...</source>
+        <translation>Экспорт трека...</translation>
+    </message>
+    <message>
         <source>H&amp;elp</source>
         <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Save the located events of the day as a GPX or GeoJSON file for maps</source>
+        <translation>Сохранить события дня с координатами в файл GPX или GeoJSON для карт</translation>
+    </message>
+    <message>
+        <source>Show the pages of the history table as they will be printed</source>
+        <translation>Показать страницы таблицы истории в том виде, в котором они будут напечатаны</translation>
     </message>
     <message>
         <source>Standard</source>
