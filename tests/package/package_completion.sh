@@ -14,7 +14,7 @@ cd "$scratch" || exit 1
 
 # words before "=>", the expected replies after it; '' is the empty word at the cursor.
 cases=$(cat <<'CASES'
-kr3950ctl ''                                    => config firmware format gps history nuclides online report restore settings spectrum update zenet
+kr3950ctl ''                                    => calendar config firmware format gps history nuclides online report restore settings spectrum text update zenet
 kr3950ctl hi                                    => history
 kr3950ctl --techno s                            => settings spectrum
 kr3950ctl -                                     => --help --language --root --techno
