@@ -101,6 +101,19 @@ bool takeFilter(CtlContext &context, QStringList &arguments, int &filter, int &e
     return true;
 }
 
+// Reads the named day into the document under the filter, with the coordinate columns or without;
+// false, after saying why, when the day cannot be read.
+bool loadDay(CtlContext &context, CHistoryDocument &document, const QString &name, int filter, bool gps) {
+    context.config.showGpsInfo = gps ? 1 : 0;
+    const QString path = document.FindDayFilePath(name);
+    if (!document.LoadDayFile(path)) {
+        context.err << "kr3950ctl: cannot read " << path << '\n';
+        return false;
+    }
+    document.SetFilter(filter);
+    return true;
+}
+
 struct ShowOptions {
     int filter = kStartFilter;
     bool gps = false;
@@ -122,13 +135,8 @@ int runShow(CtlContext &context, CHistoryDocument &document, QStringList argumen
     if (name.contains(QLatin1Char('/')))
         return UsageError(context, QStringLiteral("a day file name has no folder: ") + name);
 
-    context.config.showGpsInfo = options.gps ? 1 : 0;
-    const QString path = document.FindDayFilePath(name);
-    if (!document.LoadDayFile(path)) {
-        context.err << "kr3950ctl: cannot read " << path << '\n';
+    if (!loadDay(context, document, name, options.filter, options.gps))
         return kExitError;
-    }
-    document.SetFilter(options.filter);
     HistoryRowOptions rows;
     rows.filter = options.filter;
     rows.sievertUnits = context.config.sievertUnits;
@@ -198,13 +206,8 @@ int runExport(CtlContext &context, CHistoryDocument &document, QStringList argum
             DefaultHistoryExportName(context.config.instrumentTitle, day->date) + QStringLiteral(".txt");
     }
 
-    context.config.showGpsInfo = gps ? 1 : 0;
-    const QString path = document.FindDayFilePath(name);
-    if (!document.LoadDayFile(path)) {
-        context.err << "kr3950ctl: cannot read " << path << '\n';
+    if (!loadDay(context, document, name, filter, gps))
         return kExitError;
-    }
-    document.SetFilter(filter);
     const std::vector<HistoryTableRow> rows =
         BuildHistoryTableRows(document.records(), filter, context.config.sievertUnits, gps);
 
@@ -282,13 +285,8 @@ int runPrint(CtlContext &context, CHistoryDocument &document, QStringList argume
     std::optional<QDate> day;
     if (listed != nullptr && listed->hasValidDate())
         day = QDate(listed->date.year, listed->date.month, listed->date.day);
-    context.config.showGpsInfo = gps ? 1 : 0;
-    const QString path = document.FindDayFilePath(name);
-    if (!document.LoadDayFile(path)) {
-        context.err << "kr3950ctl: cannot read " << path << '\n';
+    if (!loadDay(context, document, name, filter, gps))
         return kExitError;
-    }
-    document.SetFilter(filter);
     const std::vector<HistoryTableRow> rows =
         BuildHistoryTableRows(document.records(), filter, context.config.sievertUnits, gps);
 

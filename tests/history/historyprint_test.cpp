@@ -1,6 +1,7 @@
 // kr3950ctl history print: the day's table as a PDF, read back with poppler's pdfinfo and pdftotext.
 
 #include "support/ctlrunner.h"
+#include "support/pdftext.h"
 #include "support/qtprinters.h"
 #include "support/tempinstrument.h"
 
@@ -19,31 +20,9 @@ using kr3950::test::CtlResult;
 using kr3950::test::CtlRunner;
 using kr3950::test::TempInstrument;
 
-QString runTool(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &pdf) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(R"(^Pages:\s+(\d+)$)", QRegularExpression::MultilineOption)
-            .match(runTool("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
-
-// Text compared in compatibility form: the PDF's text comes with the font's ligatures ("ﬀ").
-QString comparable(const QString &text) {
-    return text.normalized(QString::NormalizationForm_KC);
-}
-
-// The text of one page, laid out as on the paper.
-QString pdfPageText(const QString &pdf, int page) {
-    return comparable(runTool("pdftotext",
-                   {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"}));
-}
+using kr3950::test::PdfComparable;
+using kr3950::test::PdfPageCount;
+using kr3950::test::PdfPageText;
 
 class HistoryPrintTest : public testing::Test {
 protected:
@@ -75,13 +54,14 @@ protected:
     // come in order, each on a line of its own holding all its cells in column order.
     void expectPages(const QString &pdf, int pages, const QString &date, const QStringList &titles,
                      const std::vector<QStringList> &rows) {
-        ASSERT_EQ(pdfPageCount(pdf), pages);
+        ASSERT_EQ(PdfPageCount(pdf), pages);
         std::size_t next = 0;
         for (int page = 1; page <= pages; ++page) {
             SCOPED_TRACE(page);
-            const QStringList lines = pdfPageText(pdf, page).split('\n');
+            const QStringList lines = PdfPageText(pdf, page).split('\n');
             ASSERT_FALSE(lines.isEmpty());
-            EXPECT_TRUE(lines.filter(comparable("Date: " + date)).size() == 1) << lines.join('\n').toStdString();
+            EXPECT_TRUE(lines.filter(PdfComparable("Date: " + date)).size() == 1)
+                << lines.join('\n').toStdString();
             EXPECT_EQ(lines.filter(QRegularExpression("^\\s*" + titles.join("\\s+") + "\\s*$")).size(), 1)
                 << lines.join('\n').toStdString();
             EXPECT_EQ(lines.filter(QRegularExpression(QString("^\\s+Page: %1\\s*$").arg(page))).size(), 1);
@@ -91,7 +71,7 @@ protected:
                     break;
                 QStringList escaped;
                 for (const QString &cell : rows[next])
-                    escaped << QRegularExpression::escape(comparable(cell));
+                    escaped << QRegularExpression::escape(PdfComparable(cell));
                 if (line.contains(QRegularExpression("^\\s*" + escaped.join("\\s+") + "\\s*(\\+\\s*)?$")))
                     ++next;
             }

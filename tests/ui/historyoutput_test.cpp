@@ -9,6 +9,7 @@
 #include "history/kr3950doc.h"
 #include "print/historypagepainter.h"
 #include "spectrum/spectrumfilechooser.h"
+#include "support/pdftext.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -37,21 +38,6 @@ namespace {
 
 constexpr int kSaveAs = 32783;
 constexpr int kPrint = 32785;
-
-QString runTool(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPageCount(const QString &pdf) {
-    const QRegularExpressionMatch match =
-        QRegularExpression(R"(^Pages:\s+(\d+)$)", QRegularExpression::MultilineOption)
-            .match(runTool("pdfinfo", {pdf}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // $HOME of a test: the user's Documents folder lies inside it.
 class HomeScope {
@@ -284,16 +270,16 @@ TEST_F(HistoryOutputTest, PrintAndPreviewAgreeOnThePages) {
     }
     EXPECT_EQ(copies, 1);
     EXPECT_FALSE(pageRangeOffered);
-    const int pages = pdfPageCount(pdf);
+    const int pages = PdfPageCount(pdf);
     ASSERT_GT(pages, 1);
-    const QString first = runTool("pdftotext", {"-layout", "-l", "1", pdf, "-"});
+    const QString first = PdfPageText(pdf, 1);
     EXPECT_TRUE(
         first.contains("Date: " + QLocale::system().toString(QDate(2010, 1, 2), QLocale::LongFormat)));
     EXPECT_TRUE(first.contains(QRegularExpression("TIME\\s+EVENT\\s+VALUE")));
     EXPECT_TRUE(first.contains(QRegularExpression("Page: 1\\s*$"))) << first.toStdString();
     EXPECT_TRUE(first.contains(QRegularExpression(QRegularExpression::escape(rowTexts(0)[0]) + "\\s+" +
                                                   QRegularExpression::escape(rowTexts(0)[1]))));
-    const QString last = runTool("pdftotext", {"-layout", "-f", QString::number(pages), pdf, "-"});
+    const QString last = PdfPageText(pdf, pages);
     EXPECT_TRUE(last.contains(QRegularExpression(QString("Page: %1\\s*$").arg(pages))));
 
     int previewPages = -1;
