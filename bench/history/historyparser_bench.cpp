@@ -79,8 +79,8 @@ void BM_LoadDayFile(benchmark::State &state) {
 }
 BENCHMARK(BM_LoadDayFile)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-void BM_RowsOfRecords(benchmark::State &state) {
-    const int count = static_cast<int>(state.range(0));
+// The table rows of `count` generated records, once per iteration.
+void measureRowsOfRecords(benchmark::State &state, int count) {
     const std::vector<HistoryRecord> records =
         CHistoryParser::ParseDayLog(bench::GenerateDayLog(count), dayFiles().root());
     for (auto _ : state) {
@@ -91,6 +91,10 @@ void BM_RowsOfRecords(benchmark::State &state) {
     }
     state.counters["records_per_second"] = benchmark::Counter(
         static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_RowsOfRecords(benchmark::State &state) {
+    measureRowsOfRecords(state, static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_RowsOfRecords)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -109,17 +113,8 @@ void BM_RowsOfRecordsInLanguage(benchmark::State &state) {
         state.SkipWithError("no language pack beside the benchmark");
         return;
     }
-    const std::vector<HistoryRecord> records =
-        CHistoryParser::ParseDayLog(bench::GenerateDayLog(count), dayFiles().root());
-    for (auto _ : state) {
-        std::size_t rows = 0;
-        for (const HistoryRecord &record : records)
-            rows += CEventCatalogue::RowsOfRecord(record, kFilterMask, true).size();
-        benchmark::DoNotOptimize(rows);
-    }
+    measureRowsOfRecords(state, count);
     LoadLanguagePack(InterfaceLanguage::English, QString());
-    state.counters["records_per_second"] = benchmark::Counter(
-        static_cast<double>(count) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RowsOfRecordsInLanguage)
     ->Args({100000, InterfaceLanguage::English})

@@ -11,6 +11,7 @@
 #include <QTranslator>
 
 #include <memory>
+#include <optional>
 
 namespace kr3950 {
 
@@ -59,34 +60,39 @@ std::unique_ptr<QTranslator> ReadPack(const QString &folder, const QString &pack
 
 } // namespace
 
-QString LanguagePackName(int language) {
+namespace {
+
+// The program's pack and Qt's translations of each interface language but English.
+struct PackNames {
+    const char *program;
+    const char *qt;
+};
+
+std::optional<PackNames> PackNamesOf(int language) {
     switch (InterfaceLanguage::Normalized(language)) {
     case InterfaceLanguage::Russian:
-        return QStringLiteral("res_russ.qm");
+        return PackNames{"res_russ.qm", "qtbase_ru.qm"};
     case InterfaceLanguage::German:
-        return QStringLiteral("res_de.qm");
+        return PackNames{"res_de.qm", "qtbase_de.qm"};
     case InterfaceLanguage::French:
-        return QStringLiteral("res_fr.qm");
+        return PackNames{"res_fr.qm", "qtbase_fr.qm"};
     case InterfaceLanguage::Japanese:
-        return QStringLiteral("res_ja.qm");
+        return PackNames{"res_ja.qm", "qtbase_ja.qm"};
     default:
-        return {};
+        return std::nullopt;
     }
 }
 
+} // namespace
+
+QString LanguagePackName(int language) {
+    const std::optional<PackNames> names = PackNamesOf(language);
+    return names ? QString::fromLatin1(names->program) : QString();
+}
+
 QString QtTranslationsName(int language) {
-    switch (InterfaceLanguage::Normalized(language)) {
-    case InterfaceLanguage::Russian:
-        return QStringLiteral("qtbase_ru.qm");
-    case InterfaceLanguage::German:
-        return QStringLiteral("qtbase_de.qm");
-    case InterfaceLanguage::French:
-        return QStringLiteral("qtbase_fr.qm");
-    case InterfaceLanguage::Japanese:
-        return QStringLiteral("qtbase_ja.qm");
-    default:
-        return {};
-    }
+    const std::optional<PackNames> names = PackNamesOf(language);
+    return names ? QString::fromLatin1(names->qt) : QString();
 }
 
 QString QtTranslationsFolder() {

@@ -39,6 +39,12 @@ namespace {
 constexpr int kSaveAs = 32783;
 constexpr int kPrint = 32785;
 
+// The demo instrument's 2 January 2010 that many times over (empty when it cannot be read).
+QByteArray demoDayRepeated(int times) {
+    QFile demo(QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument/HISTORY/02JAN10.LOG"));
+    return demo.open(QIODevice::ReadOnly) ? demo.readAll().repeated(times) : QByteArray();
+}
+
 // $HOME of a test: the user's Documents folder lies inside it.
 class HomeScope {
 public:
@@ -202,12 +208,8 @@ TEST_F(HistoryOutputTest, SaveAsFailuresSay160OrWarnAboutTheAttachments) {
 
 // A long export shows its progress; Cancel stops it without a message and keeps the file there was.
 TEST_F(HistoryOutputTest, SaveAsOfALargeDayShowsProgressAndCancelKeepsTheOldFile) {
-    QByteArray day;
-    {
-        QFile demo(QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument/HISTORY/02JAN10.LOG"));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        day = demo.readAll().repeated(2000);
-    }
+    const QByteArray day = demoDayRepeated(2000);
+    ASSERT_FALSE(day.isEmpty());
     gui.instrument.WriteFile("HISTORY/02JAN10.LOG", day);
     ASSERT_TRUE(Start({}));
     frame().outputCommands().SetProgressDelay(0);
@@ -242,12 +244,8 @@ TEST_F(HistoryOutputTest, SaveAsOfALargeDayShowsProgressAndCancelKeepsTheOldFile
 // the same number of pages.
 TEST_F(HistoryOutputTest, PrintAndPreviewAgreeOnThePages) {
     // A long day: the demo day ten times over.
-    QByteArray day;
-    {
-        QFile demo(QStringLiteral(KR3950_SOURCE_DIR "/demo/instrument/HISTORY/02JAN10.LOG"));
-        ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-        day = demo.readAll().repeated(10);
-    }
+    const QByteArray day = demoDayRepeated(10);
+    ASSERT_FALSE(day.isEmpty());
     gui.instrument.WriteFile("HISTORY/02JAN10.LOG", day);
     ASSERT_TRUE(Start({}));
     ASSERT_GT(model().rowCount(), 100);
