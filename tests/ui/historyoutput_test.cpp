@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -28,6 +30,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <vector>
 
@@ -287,7 +290,13 @@ TEST_F(HistoryOutputTest, PrintAndPreviewAgreeOnThePages) {
             previewPages = preview->pageCount();
         static_cast<QDialog *>(dialog)->reject();
     });
-    frame().printPreviewAction()->trigger();
+    // As the user reaches it: a click on the File title, then on the item of the open menu.
+    QMenuBar *bar = frame().menuBar();
+    QAction *fileTitle = bar->actions().first();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileTitle).center());
+    QMenu *file = fileTitle->menu();
+    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }));
+    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(frame().printPreviewAction()).center());
     EXPECT_EQ(modals.seen(), QStringList{"printPreview"});
     EXPECT_EQ(previewPages, pages);
 }
