@@ -8,6 +8,7 @@
 #include "history/historyrowwriter.h"
 
 #include "daylogfile.h"
+#include "ratioreport.h"
 
 #include <benchmark/benchmark.h>
 
@@ -144,3 +145,10 @@ void BM_WriteRows(benchmark::State &state) {
 BENCHMARK(BM_WriteRows)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char **argv) {
+    return bench::RunBenchmarksWithRatios(
+        argc, argv,
+        {{"catalogue rows under the Russian pack / under English", "BM_RowsOfRecordsInLanguage/100000/1",
+          "BM_RowsOfRecordsInLanguage/100000/0", 1.25}});
+}
