@@ -12,27 +12,28 @@ KR3950DateTime HistoryEntry::time() const {
     return time;
 }
 
-bool HistoryEntryTexts::isEmpty() const {
-    return infoText.isEmpty() && !hasAttachment();
-}
-
-bool HistoryEntryTexts::hasAttachment() const {
-    return !spectrumName1.isEmpty() || !spectrumName2.isEmpty() || !soundName.isEmpty() ||
-           !imageName.isEmpty();
+bool HistoryAttachments::isEmpty() const {
+    return spectrumName1.isEmpty() && spectrumName2.isEmpty() && soundName.isEmpty() && imageName.isEmpty();
 }
 
 void HistoryDay::clear() {
     entries_.clear();
     texts_.clear();
+    attachments_.clear();
 }
 
-const HistoryEntryTexts *HistoryDay::texts(const HistoryEntry &entry) const {
-    return entry.textsIndex < texts_.size() ? &texts_[entry.textsIndex] : nullptr;
+const ShortText *HistoryDay::infoText(const HistoryEntry &entry) const {
+    if (entry.textsIndex >= texts_.size())
+        return nullptr;
+    const ShortText &text = texts_[entry.textsIndex].infoText;
+    return text.isEmpty() ? nullptr : &text;
 }
 
-bool HistoryDay::hasAttachment(const HistoryEntry &entry) const {
-    const HistoryEntryTexts *entryTexts = texts(entry);
-    return entryTexts != nullptr && entryTexts->hasAttachment();
+const HistoryAttachments *HistoryDay::attachments(const HistoryEntry &entry) const {
+    if (entry.textsIndex >= texts_.size())
+        return nullptr;
+    const std::uint32_t index = texts_[entry.textsIndex].attachmentsIndex;
+    return index < attachments_.size() ? &attachments_[index] : nullptr;
 }
 
 HistoryRecord HistoryDay::record(std::size_t index) const {
@@ -45,16 +46,17 @@ HistoryRecord HistoryDay::record(std::size_t index) const {
     record.neutronRate = entry.neutronRate;
     record.latitude = entry.latitude;
     record.longitude = entry.longitude;
-    if (const HistoryEntryTexts *entryTexts = texts(entry)) {
-        record.infoText = entryTexts->infoText;
-        record.spectrumName1 = entryTexts->spectrumName1;
-        record.spectrumName2 = entryTexts->spectrumName2;
-        record.soundName = entryTexts->soundName;
-        record.imageName = entryTexts->imageName;
-        record.spectrumPath1 = entryTexts->spectrumPath1;
-        record.spectrumPath2 = entryTexts->spectrumPath2;
-        record.soundPath = entryTexts->soundPath;
-        record.imagePath = entryTexts->imagePath;
+    if (const ShortText *info = infoText(entry))
+        record.infoText = *info;
+    if (const HistoryAttachments *kept = attachments(entry)) {
+        record.spectrumName1 = kept->spectrumName1;
+        record.spectrumName2 = kept->spectrumName2;
+        record.soundName = kept->soundName;
+        record.imageName = kept->imageName;
+        record.spectrumPath1 = kept->spectrumPath1;
+        record.spectrumPath2 = kept->spectrumPath2;
+        record.soundPath = kept->soundPath;
+        record.imagePath = kept->imagePath;
     }
     return record;
 }
@@ -62,9 +64,14 @@ HistoryRecord HistoryDay::record(std::size_t index) const {
 void HistoryDay::append(const HistoryEntry &entry, HistoryEntryTexts &&texts) {
     HistoryEntry &added = entries_.emplace_back(entry);
     added.textsIndex = HistoryEntry::kNoTexts;
-    if (!texts.isEmpty()) {
-        added.textsIndex = static_cast<std::uint32_t>(texts_.size());
-        texts_.push_back(std::move(texts));
+    if (texts.isEmpty())
+        return;
+    added.textsIndex = static_cast<std::uint32_t>(texts_.size());
+    StoredTexts &stored = texts_.emplace_back();
+    stored.infoText = texts.infoText;
+    if (!texts.attachments.isEmpty()) {
+        stored.attachmentsIndex = static_cast<std::uint32_t>(attachments_.size());
+        attachments_.push_back(std::move(texts.attachments));
     }
 }
 
@@ -79,9 +86,9 @@ void HistoryDay::append(const HistoryRecord &record) {
     entry.neutronRate = record.neutronRate;
     entry.latitude = record.latitude;
     entry.longitude = record.longitude;
-    HistoryEntryTexts texts{record.infoText,      record.spectrumName1, record.spectrumName2,
-                            record.soundName,     record.imageName,     record.spectrumPath1,
-                            record.spectrumPath2, record.soundPath,     record.imagePath};
+    HistoryEntryTexts texts{record.infoText,
+                            {record.spectrumName1, record.spectrumName2, record.soundName, record.imageName,
+                             record.spectrumPath1, record.spectrumPath2, record.soundPath, record.imagePath}};
     append(entry, std::move(texts));
 }
 
@@ -105,7 +112,7 @@ void HistoryDay::SortByTime() {
         std::uint32_t position;
     };
     std::vector<LateEntry> late;
-    std::vector<std::uint32_t> runPositions(count);
+    std::vector<std::uint32_t, LargeBlockAllocator<std::uint32_t>> runPositions(count);
     for (std::size_t i = 0; i < firstLate; ++i)
         runPositions[i] = static_cast<std::uint32_t>(i);
     std::size_t runEnd = firstLate;

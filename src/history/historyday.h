@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/historyrecord.h"
+#include "history/largeblockallocator.h"
 
 #include <QString>
 
@@ -35,9 +36,9 @@ struct HistoryEntry {
 };
 static_assert(sizeof(HistoryEntry) <= 64, "a million-line day must stay small");
 
-// The rare texts of an entry: its info text and its attachments (kept names and their files).
-struct HistoryEntryTexts {
-    ShortText infoText;
+// The attachments of an entry: the names kept (those whose files are on the instrument) and their
+// files.
+struct HistoryAttachments {
     ShortText spectrumName1;
     ShortText spectrumName2;
     ShortText soundName;
@@ -47,9 +48,20 @@ struct HistoryEntryTexts {
     QString soundPath;
     QString imagePath;
 
+    // No name is kept.
     bool isEmpty() const;
-    bool hasAttachment() const;
 };
+
+// The rare texts of an entry: its info text and its attachments.
+struct HistoryEntryTexts {
+    ShortText infoText;
+    HistoryAttachments attachments;
+
+    bool isEmpty() const { return infoText.isEmpty() && attachments.isEmpty(); }
+};
+
+// The records of a day, kept in memory that large days map in huge pages.
+using HistoryEntries = std::vector<HistoryEntry, LargeBlockAllocator<HistoryEntry>>;
 
 // The records of one day file, ascending by time of day, equal times in file order, times that
 // are no time of day (hour 24 or more) last as their key puts them.
@@ -61,15 +73,18 @@ public:
     void reserve(std::size_t entries) { entries_.reserve(entries); }
 
     const HistoryEntry &entry(std::size_t index) const { return entries_[index]; }
-    const std::vector<HistoryEntry> &entries() const { return entries_; }
-    // The entry's texts; nullptr when it has none.
-    const HistoryEntryTexts *texts(const HistoryEntry &entry) const;
-    bool hasAttachment(const HistoryEntry &entry) const;
+    const HistoryEntries &entries() const { return entries_; }
+    // The entry's info text; nullptr when it has none.
+    const ShortText *infoText(const HistoryEntry &entry) const;
+    // The entry's attachments; nullptr when it has none.
+    const HistoryAttachments *attachments(const HistoryEntry &entry) const;
+    bool hasAttachment(const HistoryEntry &entry) const { return attachments(entry) != nullptr; }
     // The full record of an entry (for attachments and the callers that want every field).
     HistoryRecord record(std::size_t index) const;
     HistoryRecord operator[](std::size_t index) const { return record(index); }
 
-    // Appends in file order; the texts go to the side table only when one of them is set.
+    // Appends in file order; the texts go to the side tables only when one of them is set (an error
+    // event's info text often is, attachments rarely are).
     void append(const HistoryEntry &entry, HistoryEntryTexts &&texts);
     // An entry without texts.
     void append(const HistoryEntry &entry) {
@@ -86,8 +101,14 @@ public:
     std::vector<HistoryRecord> ToRecords() const;
 
 private:
-    std::vector<HistoryEntry> entries_;
-    std::vector<HistoryEntryTexts> texts_;
+    struct StoredTexts {
+        ShortText infoText;
+        std::uint32_t attachmentsIndex = HistoryEntry::kNoTexts;
+    };
+
+    HistoryEntries entries_;
+    std::vector<StoredTexts> texts_;
+    std::vector<HistoryAttachments> attachments_;
 };
 
 } // namespace kr3950

@@ -368,9 +368,10 @@ void appendLines(HistoryDay &day, std::string_view content, const QString &instr
         }
         HistoryEntryTexts texts;
         texts.infoText.assign(fields.info);
+        HistoryAttachments &kept = texts.attachments;
         resolveAttachments(fields,
-                           {texts.spectrumName1, texts.spectrumName2, texts.soundName, texts.imageName,
-                            texts.spectrumPath1, texts.spectrumPath2, texts.soundPath, texts.imagePath},
+                           {kept.spectrumName1, kept.spectrumName2, kept.soundName, kept.imageName,
+                            kept.spectrumPath1, kept.spectrumPath2, kept.soundPath, kept.imagePath},
                            instrumentRoot);
         day.append(entryOfFields(fields), std::move(texts));
     }

@@ -83,7 +83,7 @@ std::vector<HistoryRowRef> BuildHistoryRowIndex(const std::vector<HistoryRecord>
 std::vector<HistoryRowRef> BuildHistoryRowIndex(const HistoryDay &day, int filter) {
     std::vector<HistoryRowRef> rows;
     rows.reserve(day.size());
-    const std::vector<HistoryEntry> &entries = day.entries();
+    const HistoryEntries &entries = day.entries();
     for (std::size_t index = 0; index < entries.size(); ++index) {
         const int count = RowCountOfEntry(entries[index], filter);
         for (int part = 0; part < count; ++part)

@@ -229,8 +229,8 @@ void CHistoryRowWriter::appendValue(std::string &out, const HistoryDay &day, con
         }
         break;
     case Cell::Error:
-        if (const HistoryEntryTexts *texts = day.texts(entry)) {
-            if (const int message = errorMessageOf(texts->infoText))
+        if (const ShortText *info = day.infoText(entry)) {
+            if (const int message = errorMessageOf(*info))
                 out += text(message);
         }
         break;
@@ -284,8 +284,8 @@ void CHistoryRowWriter::AppendRow(std::string &out, const HistoryDay &day, std::
         appendCoordinate(out, entry.latitude, false);
         endCell(false);
     }
-    const HistoryEntryTexts *texts = day.texts(entry);
-    if (texts != nullptr && texts->hasAttachment())
+    const HistoryAttachments *attachments = day.attachments(entry);
+    if (attachments != nullptr)
         out.push_back(kAttachmentMark);
     endCell(lastIsMark);
     if (options_.colourName) {
@@ -293,12 +293,13 @@ void CHistoryRowWriter::AppendRow(std::string &out, const HistoryDay &day, std::
         endCell(!options_.attachmentPaths);
     }
     if (options_.attachmentPaths) {
-        if (texts != nullptr) {
-            appendUtf8(out, texts->spectrumName2.isEmpty() ? texts->spectrumPath1 : texts->spectrumPath2);
+        if (attachments != nullptr) {
+            appendUtf8(out, attachments->spectrumName2.isEmpty() ? attachments->spectrumPath1
+                                                                 : attachments->spectrumPath2);
             endCell(false);
-            appendUtf8(out, texts->soundPath);
+            appendUtf8(out, attachments->soundPath);
             endCell(false);
-            appendUtf8(out, texts->imagePath);
+            appendUtf8(out, attachments->imagePath);
             endCell(true);
         } else {
             endCell(false);

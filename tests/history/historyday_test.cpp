@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTime>
 
 #include <cmath>
@@ -282,4 +285,76 @@ TEST(HistoryRowWriter, ClockTimesAndOptionalCellsAsTheCommandLinePrintsThem) {
         EXPECT_EQ(out, std::string(c.text) +
                            "\tSpectrum was saved\t\t+\tgreen\t/i/SPECTRUM/S1.xml\t\t/i/SPECTRUM/S1/I1.bmp\n");
     }
+}
+
+// The info texts and the attachments live beside the records: they must follow their record
+// through the ordering, and a name whose file is missing leaves the record without attachments.
+TEST(HistoryDayTexts, TextsAndAttachmentsFollowTheirRecordsThroughTheOrder) {
+    QTemporaryDir instrument;
+    ASSERT_TRUE(instrument.isValid());
+    const QString root = instrument.path() + '/';
+    ASSERT_TRUE(QDir().mkpath(root + "HISTORY/EVENTS"));
+    for (const char *file : {"HISTORY/EVENTS/ALM1.xml", "HISTORY/EVENTS/ALM1.wav"}) {
+        QFile touched(root + file);
+        ASSERT_TRUE(touched.open(QIODevice::WriteOnly));
+    }
+    const auto line = [](const std::string &fields) {
+        char checksum[4];
+        std::snprintf(checksum, sizeof checksum, "%02X", CHistoryParser::LineChecksum(fields + "*"));
+        return fields + "*" + checksum + "\n";
+    };
+    const std::string content = line("10:00:00,E,,,,01 04,,,,,,") + line("11:00:00,G,2.47,,,,,,GONE,,,") +
+                                line("09:00:00,G,2.47,,,,,,ALM1,,ALM1,") + line("09:30:00,T,,,,,,,,,,");
+    const HistoryDay day = CHistoryParser::ParseDay(content, root);
+    ASSERT_EQ(day.size(), 4u);
+
+    const HistoryRecord alarm = day.record(0);
+    EXPECT_EQ(alarm.time.hour, 9);
+    EXPECT_TRUE(alarm.infoText.isEmpty());
+    EXPECT_EQ(alarm.spectrumName1.text(), "ALM1");
+    EXPECT_EQ(alarm.spectrumPath1, root + "HISTORY/EVENTS/ALM1.xml");
+    EXPECT_EQ(alarm.soundName.text(), "ALM1");
+    EXPECT_EQ(alarm.soundPath, root + "HISTORY/EVENTS/ALM1.wav");
+    EXPECT_TRUE(day.hasAttachment(day.entry(0)));
+    EXPECT_EQ(day.infoText(day.entry(0)), nullptr);
+
+    EXPECT_EQ(day.entry(1).code, u'T');
+    EXPECT_EQ(day.infoText(day.entry(1)), nullptr);
+    EXPECT_EQ(day.attachments(day.entry(1)), nullptr);
+
+    const HistoryRecord error = day.record(2);
+    EXPECT_EQ(error.time.hour, 10);
+    EXPECT_EQ(error.infoText.text(), "01 04");
+    EXPECT_FALSE(error.hasAttachment());
+
+    const HistoryRecord missing = day.record(3);
+    EXPECT_EQ(missing.time.hour, 11);
+    EXPECT_TRUE(missing.spectrumName1.isEmpty());
+    EXPECT_TRUE(missing.spectrumPath1.isEmpty());
+    EXPECT_FALSE(day.hasAttachment(day.entry(3)));
+
+    HistoryRowOptions options;
+    options.filter = kFilterAlarm | kFilterBackground | kFilterSystem;
+    options.attachmentPaths = true;
+    std::string out;
+    CHistoryRowWriter(options).WriteDay(day, [&](std::string_view block) {
+        out += block;
+        return true;
+    });
+    const QStringList rows = QString::fromStdString(out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_TRUE(
+        rows[0].endsWith("\t+\t" + root + "HISTORY/EVENTS/ALM1.xml\t" + root + "HISTORY/EVENTS/ALM1.wav\t"))
+        << rows[0].toStdString();
+    EXPECT_TRUE(rows[3].endsWith("\t\t\t\t")) << rows[3].toStdString();
+    // The error row names the error of its own info text; without the text the cell is empty.
+    const CHistoryRowWriter plain{HistoryRowOptions{}};
+    std::string errorRow;
+    plain.AppendRow(errorRow, day, 2, 0);
+    HistoryDay bare;
+    bare.append(day.entry(2));
+    std::string withoutText;
+    plain.AppendRow(withoutText, bare, 0, 0);
+    EXPECT_FALSE(QString::fromStdString(errorRow).section('\t', 2, 2).isEmpty()) << errorRow;
+    EXPECT_EQ(QString::fromStdString(withoutText).section('\t', 2, 2), "") << withoutText;
 }
