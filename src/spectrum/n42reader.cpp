@@ -67,6 +67,9 @@ bool parseChannels(QStringView text, std::vector<int32_t> &channels) {
     channels.reserve(
         std::min<std::size_t>(static_cast<std::size_t>(text.size()) / 2 + 1, kMaxSpectrumChannels));
     const auto isSeparator = [](char16_t ch) { return ch == u' ' || ch == u'\n'; };
+    const auto isDigit = [](char16_t ch) { return static_cast<unsigned>(ch - u'0') < 10U; };
+    // Nine digits never pass INT_MAX: they are read without a bound, longer numbers with one.
+    constexpr std::ptrdiff_t kUnboundedDigits = 9;
     while (c != end) {
         while (c != end && isSeparator(*c))
             ++c;
@@ -74,14 +77,20 @@ bool parseChannels(QStringView text, std::vector<int32_t> &channels) {
             break;
         if (channels.size() >= kMaxSpectrumChannels)
             return false;
-        // Inside a part: leading white space other than the separators, a sign, digits.
-        while (c != end && !isSeparator(*c) && (*c < 0x80 ? isAsciiSpace(*c) : QChar(*c).isSpace()))
-            ++c;
         bool negative = false;
-        if (c != end && (*c == u'-' || *c == u'+'))
-            negative = *c++ == u'-';
-        long long value = 0;
-        for (; c != end && *c >= u'0' && *c <= u'9'; ++c)
+        if (!isDigit(*c)) {
+            // Inside a part: leading white space other than the separators, then a sign.
+            while (c != end && !isSeparator(*c) && (*c < 0x80 ? isAsciiSpace(*c) : QChar(*c).isSpace()))
+                ++c;
+            if (c != end && (*c == u'-' || *c == u'+'))
+                negative = *c++ == u'-';
+        }
+        std::uint32_t leading = 0;
+        const char16_t *const unbounded = end - c > kUnboundedDigits ? c + kUnboundedDigits : end;
+        for (; c != unbounded && isDigit(*c); ++c)
+            leading = leading * 10 + static_cast<std::uint32_t>(*c - u'0');
+        long long value = leading;
+        for (; c != end && isDigit(*c); ++c)
             value = std::min<long long>(value * 10 + (*c - u'0'), static_cast<long long>(INT_MAX) + 1);
         value = negative ? -value : std::min<long long>(value, INT_MAX);
         channels.push_back(static_cast<int32_t>(value));

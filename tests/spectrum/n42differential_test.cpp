@@ -83,6 +83,11 @@ TEST(N42Differential, SearchRulesOnSmallFiles) {
         "<LiveTime>1</LiveTime><Temperature>-23.6</Temperature><RealTime>2</RealTime>"
         "<StartTime>1899-01-01T00:00:00</StartTime></Spectrum>" +
             energy + fwhm,
+        // Counts around the nine digits read without a bound and the 32-bit limits.
+        "<Spectrum><ChannelData>123456789 1234567890 2147483647 2147483648 -2147483648 -2147483649 "
+        "00000000000012 98765432109876543210 \u00a07 \t+8 12abc - +</ChannelData><LiveTime>1</LiveTime>"
+        "<RealTime>2</RealTime><StartTime>2010-01-02T08:47:49</StartTime></Spectrum>" +
+            energy + fwhm,
         "<Spectrum><StartTime>2012-05-03</StartTime></Spectrum><Spectrum><RealTime>1</RealTime>"
         "<LiveTime>1</LiveTime><ChannelData>1</ChannelData></Spectrum>" +
             energy + fwhm,
