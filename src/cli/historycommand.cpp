@@ -255,7 +255,7 @@ int runTrack(CtlContext &context, CHistoryDocument &document, QStringList argume
     }
     const std::vector<TrackPoint> points =
         TrackPointsOfDay(document.records(), date, filter, context.config.sievertUnits);
-    if (!WriteTrack(points, *format, target)) {
+    if (!WriteTrack(points, *format, target, context.library, context.config.instrumentRoot)) {
         context.err << "kr3950ctl: cannot write " << target << '\n';
         return kExitError;
     }

@@ -3,7 +3,7 @@
 #include "app/codepage.h"
 #include "app/decimalformat.h"
 #include "app/stringtable.h"
-#include "instrument/kr3950library.h"
+#include "instrument/targetwriteaccess.h"
 
 #include <QDate>
 #include <QDir>
@@ -38,26 +38,6 @@ QString timeCell(const KR3950DateTime &time, HistoryTimeStyle style) {
         return {};
     return QString::asprintf("%02u:%02u:%02u", unsigned{time.hour}, unsigned{time.minute},
                              unsigned{time.second});
-}
-
-QString resolvedPath(const QString &path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty())
-        return canonical;
-    // A file not made yet: its folder's real path and its name.
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? QDir::cleanPath(info.absoluteFilePath())
-                            : folder + QLatin1Char('/') + info.fileName();
-}
-
-bool isPathInside(const QString &path, const QString &folder) {
-    if (folder.isEmpty())
-        return false;
-    const QString inner = resolvedPath(path);
-    const QString outer = resolvedPath(folder);
-    return inner == outer ||
-           inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
 }
 
 // The attachment copies of one export: each source copied once, each target name taken once.
@@ -203,10 +183,10 @@ HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, 
     result.textPath = request.targetPath;
     result.attachmentsFolder = HistoryAttachmentsFolder(request.targetPath);
 
-    std::optional<WriteAccessPeriod> period;
-    if (request.library != nullptr && isPathInside(request.targetPath, request.instrumentRoot)) {
-        period.emplace(*request.library, request.instrumentRoot);
-        if (!period->granted())
+    std::optional<TargetWriteAccess> access;
+    if (request.library != nullptr) {
+        access.emplace(*request.library, request.instrumentRoot, request.targetPath);
+        if (!access->granted())
             return result;
     }
 

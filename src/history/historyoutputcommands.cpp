@@ -213,7 +213,7 @@ void CHistoryOutputCommands::OnExportTrack() {
             .value_or(choice.filterIndex == 1 ? TrackFormat::GeoJson : TrackFormat::Gpx);
     const std::vector<TrackPoint> points =
         TrackPointsOfDay(document_.records(), dateOf(day), document_.filter(), config_.sievertUnits);
-    if (!WriteTrack(points, format, choice.path)) {
+    if (!WriteTrack(points, format, choice.path, document_.library(), config_.instrumentRoot)) {
         showMessage(&window_, QMessageBox::Critical, QStringLiteral("messageTrackNotSaved"),
                     tr("ERROR! Cannot save the track into %1 file!").arg(choice.path));
         return;

@@ -2,6 +2,7 @@
 
 #include "app/decimalformat.h"
 #include "history/historytablerows.h"
+#include "instrument/targetwriteaccess.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -125,6 +126,12 @@ bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const
     if (file.write(bytes) != bytes.size())
         return false;
     return file.commit();
+}
+
+bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const QString &path,
+                const KR3950Library &library, const QString &instrumentRoot) {
+    const TargetWriteAccess access(library, instrumentRoot, path);
+    return access.granted() && WriteTrack(points, format, path);
 }
 
 } // namespace kr3950

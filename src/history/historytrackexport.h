@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history/historyday.h"
+#include "instrument/kr3950library.h"
 
 #include <QDateTime>
 #include <QString>
@@ -35,5 +36,9 @@ std::vector<TrackPoint> TrackPointsOfDay(const HistoryDay &day, const KR3950Date
 // features, through a file beside the target renamed over it when complete. False when the
 // file cannot be written (an existing one is kept).
 bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const QString &path);
+// As above for a file the user chose: one inside the instrument's folder is written during a write
+// period of the instrument, and a refused period is a failed write.
+bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const QString &path,
+                const KR3950Library &library, const QString &instrumentRoot);
 
 } // namespace kr3950

@@ -1,6 +1,6 @@
 #include "spectrum/spectrumsaveas.h"
 
-#include "instrument/kr3950library.h"
+#include "instrument/targetwriteaccess.h"
 #include "spectrum/n42reader.h"
 #include "spectrum/spectrumrecord.h"
 #include "spectrum/spefile.h"
@@ -12,23 +12,7 @@
 
 namespace kr3950 {
 
-namespace {
-
-// The absolute, cleaned form of a path with the links of its longest existing beginning resolved.
-QString ResolvedPath(const QString &path) {
-    QFileInfo info(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
-    QStringList tail;
-    while (!info.exists() && !info.isRoot() && !info.fileName().isEmpty()) {
-        tail.prepend(info.fileName());
-        info = QFileInfo(info.absolutePath());
-    }
-    QString resolved = info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
-    for (const QString &part : tail)
-        resolved += QLatin1Char('/') + part;
-    return QDir::cleanPath(resolved);
-}
-
-} // namespace
+namespace {} // namespace
 
 SpectrumSaveFormat SaveFormatForPath(const QString &path) {
     return QFileInfo(path).suffix().compare(QLatin1String("spe"), Qt::CaseInsensitive) == 0
@@ -65,26 +49,14 @@ QStringList FilterExtensionsOf(const QString &filterText) {
     return extensions;
 }
 
-bool IsPathInside(const QString &path, const QString &folder) {
-    if (folder.isEmpty())
-        return false;
-    const QString inner = ResolvedPath(path);
-    const QString outer = ResolvedPath(folder);
-    return inner == outer ||
-           inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'));
-}
-
 SpectrumSaveResult SaveSpectrumAs(const SpectrumRecord &record, const QString &instrumentTitle,
                                   const QString &targetPath, const KR3950Library &library,
                                   const QString &instrumentRoot) {
     SpectrumSaveResult result;
     result.format = SaveFormatForPath(targetPath);
-    std::optional<WriteAccessPeriod> period;
-    if (IsPathInside(targetPath, instrumentRoot)) {
-        period.emplace(library, instrumentRoot);
-        if (!period->granted())
-            return result;
-    }
+    const TargetWriteAccess access(library, instrumentRoot, targetPath);
+    if (!access.granted())
+        return result;
     result.saved = result.format == SpectrumSaveFormat::Spe
                        ? WriteSpeFile(record, instrumentTitle, targetPath)
                        : SaveN42Copy(record, targetPath);

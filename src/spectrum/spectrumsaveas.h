@@ -38,7 +38,4 @@ SpectrumSaveResult SaveSpectrumAs(const SpectrumRecord &record, const QString &i
                                   const QString &targetPath, const KR3950Library &library,
                                   const QString &instrumentRoot);
 
-// True when the path lies inside the folder (both taken absolute, links resolved where they exist).
-bool IsPathInside(const QString &path, const QString &folder);
-
 } // namespace kr3950

@@ -5,7 +5,7 @@
 #include "app/stringtable.h"
 #include "history/commandaction.h"
 #include "history/numberedmessage.h"
-#include "instrument/kr3950library.h"
+#include "instrument/targetwriteaccess.h"
 #include "spectrum/n42reader.h"
 #include "spectrum/spectrumdelete.h"
 #include "spectrum/spectrumfilechooser.h"
@@ -347,10 +347,8 @@ void CSpectrumView::OnExportPlot() {
     if (!QFileInfo(target).fileName().contains(QLatin1Char('.')))
         target += QLatin1Char('.') + request.extensions.value(choice.filterIndex);
     // A picture put on the instrument is written inside a write period like any other file there.
-    std::optional<WriteAccessPeriod> period;
-    if (IsPathInside(target, config_.instrumentRoot))
-        period.emplace(library_, config_.instrumentRoot);
-    const bool written = (!period || period->granted()) && WritePlotPicture(target);
+    const TargetWriteAccess access(library_, config_.instrumentRoot, target);
+    const bool written = access.granted() && WritePlotPicture(target);
     if (!written)
         ShowNumberedMessage(this, kCannotSave, MessageKind::Error);
     FocusReport();

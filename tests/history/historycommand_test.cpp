@@ -470,3 +470,30 @@ TEST_F(HistoryCommandTest, TrackOfADayWithoutCoordinatesIsEmptyButValid) {
     EXPECT_EQ(run({"history", "track", "01DEC09.LOG", out.path() + "/day.kml"}).exitCode, 2);
     EXPECT_EQ(run({"history", "track", "01DEC09.LOG", out.path() + "/missing/day.gpx"}).exitCode, 1);
 }
+
+TEST_F(HistoryCommandTest, TrackIntoTheInstrumentNeedsAWritePeriod) {
+    instrument.SetControl("[instrument]\nwriteAccess=0\n");
+    CtlResult result = run({"history", "track", "02JAN10.LOG", root + "day.gpx"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.err.trimmed(), "kr3950ctl: cannot write " + root + "day.gpx");
+    EXPECT_FALSE(QFile::exists(root + "day.gpx"));
+
+    instrument.SetControl("");
+    instrument.ClearLog();
+    result = run({"history", "track", "02JAN10.LOG", root + "day.gpx"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QFile::exists(root + "day.gpx"));
+    const QStringList log = instrument.LogLines();
+    const qsizetype opened = log.lastIndexOf("OpenWriteAccess 1");
+    ASSERT_GE(opened, 0) << log.join('\n').toStdString();
+    EXPECT_GT(log.indexOf("CloseWriteAccess", opened), opened) << log.join('\n').toStdString();
+
+    // Outside the instrument the track needs no period.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    instrument.ClearLog();
+    ASSERT_EQ(run({"history", "track", "02JAN10.LOG", out.path() + "/day.gpx"}).exitCode, 0);
+    instrument.SetControl("[instrument]\nwriteAccess=0\n");
+    result = run({"history", "track", "02JAN10.LOG", out.path() + "/day.geojson"});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+}
