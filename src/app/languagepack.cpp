@@ -17,18 +17,19 @@ namespace kr3950 {
 
 namespace {
 
-// The packs installed on the application object; replaced by every LoadLanguagePack call.
-std::unique_ptr<QTranslator> &InstalledPack() {
-    static std::unique_ptr<QTranslator> pack;
-    return pack;
+// The translators installed on the application object, the program's pack and Qt's own texts;
+// replaced by every LoadLanguagePack call.
+struct InstalledPacks {
+    std::unique_ptr<QTranslator> program;
+    std::unique_ptr<QTranslator> qt;
+};
+
+InstalledPacks &installedPacks() {
+    static InstalledPacks packs;
+    return packs;
 }
 
-std::unique_ptr<QTranslator> &InstalledQtPack() {
-    static std::unique_ptr<QTranslator> pack;
-    return pack;
-}
-
-void RemoveInstalledPack(std::unique_ptr<QTranslator> &pack) {
+void removeInstalledPack(std::unique_ptr<QTranslator> &pack) {
     if (pack && QCoreApplication::instance() != nullptr)
         QCoreApplication::removeTranslator(pack.get());
     pack.reset();
@@ -36,7 +37,7 @@ void RemoveInstalledPack(std::unique_ptr<QTranslator> &pack) {
 
 // Qt asks the translators installed last first; the program's pack goes in after Qt's, so that
 // a text of the program's own never takes Qt's wording.
-bool Install(std::unique_ptr<QTranslator> pack, std::unique_ptr<QTranslator> &slot) {
+bool install(std::unique_ptr<QTranslator> pack, std::unique_ptr<QTranslator> &slot) {
     if (!pack || !QCoreApplication::installTranslator(pack.get()))
         return false;
     slot = std::move(pack);
@@ -46,7 +47,7 @@ bool Install(std::unique_ptr<QTranslator> pack, std::unique_ptr<QTranslator> &sl
 // QTranslator::load falls back to shortened names ("res_de.qm" missing → "res.qm", "res"), which
 // would put some other file in place of a missing pack; loading only a file known to exist under
 // its exact name keeps the fallback from ever being reached.
-std::unique_ptr<QTranslator> ReadPack(const QString &folder, const QString &packName) {
+std::unique_ptr<QTranslator> readPack(const QString &folder, const QString &packName) {
     const QString path = QDir(folder).filePath(packName);
     if (!QFileInfo(path).isFile())
         return nullptr;
@@ -58,17 +59,13 @@ std::unique_ptr<QTranslator> ReadPack(const QString &folder, const QString &pack
     return translator;
 }
 
-} // namespace
-
-namespace {
-
 // The program's pack and Qt's translations of each interface language but English.
 struct PackNames {
     const char *program;
     const char *qt;
 };
 
-std::optional<PackNames> PackNamesOf(int language) {
+std::optional<PackNames> packNamesOf(int language) {
     switch (InterfaceLanguage::Normalized(language)) {
     case InterfaceLanguage::Russian:
         return PackNames{"res_russ.qm", "qtbase_ru.qm"};
@@ -83,15 +80,32 @@ std::optional<PackNames> PackNamesOf(int language) {
     }
 }
 
+bool installPacks(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
+    InstalledPacks &installed = installedPacks();
+    removeInstalledPack(installed.program);
+    removeInstalledPack(installed.qt);
+    const std::optional<PackNames> names = packNamesOf(language);
+    if (!names || QCoreApplication::instance() == nullptr)
+        return false;
+    const QString packName = QString::fromLatin1(names->program);
+    const QString packFolder = QFileInfo(ProgramDataFile(programFolder, packName)).absolutePath();
+    std::unique_ptr<QTranslator> pack = readPack(packFolder, packName);
+    if (!pack)
+        return false;
+    // Without the program's pack the whole window stays English, Qt's buttons included.
+    install(readPack(qtTranslationsFolder, QString::fromLatin1(names->qt)), installed.qt);
+    return install(std::move(pack), installed.program);
+}
+
 } // namespace
 
 QString LanguagePackName(int language) {
-    const std::optional<PackNames> names = PackNamesOf(language);
+    const std::optional<PackNames> names = packNamesOf(language);
     return names ? QString::fromLatin1(names->program) : QString();
 }
 
 QString QtTranslationsName(int language) {
-    const std::optional<PackNames> names = PackNamesOf(language);
+    const std::optional<PackNames> names = packNamesOf(language);
     return names ? QString::fromLatin1(names->qt) : QString();
 }
 
@@ -99,28 +113,9 @@ QString QtTranslationsFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-namespace {
-
-bool InstallPacks(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
-    RemoveInstalledPack(InstalledPack());
-    RemoveInstalledPack(InstalledQtPack());
-    const QString packName = LanguagePackName(language);
-    if (packName.isEmpty() || QCoreApplication::instance() == nullptr)
-        return false;
-    const QString packFolder = QFileInfo(ProgramDataFile(programFolder, packName)).absolutePath();
-    std::unique_ptr<QTranslator> pack = ReadPack(packFolder, packName);
-    if (!pack)
-        return false;
-    // Without the program's pack the whole window stays English, Qt's buttons included.
-    Install(ReadPack(qtTranslationsFolder, QtTranslationsName(language)), InstalledQtPack());
-    return Install(std::move(pack), InstalledPack());
-}
-
-} // namespace
-
 bool LoadLanguagePack(int language, const QString &programFolder, const QString &qtTranslationsFolder) {
     InterfaceLanguage::Select(language);
-    const bool packInUse = InstallPacks(language, programFolder, qtTranslationsFolder);
+    const bool packInUse = installPacks(language, programFolder, qtTranslationsFolder);
     RefreshTextCache();
     return packInUse;
 }

@@ -28,10 +28,8 @@ inline constexpr CtlCommand kCommands[] = {
     {"format", "format dose|dose-number|count|neutron|lat|lon VALUE [--units sv|r]", RunFormatCommand},
     {"history",
      "history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | export NAME OUTDIR "
-     "[--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | print NAME --pdf "
-     "FILE "
-     "[--filter N] [--gps] | clear [--spectra] "
-     "[--password-stdin] [--units sv|r]",
+     "[--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | print NAME "
+     "--pdf FILE [--filter N] [--gps] | clear [--spectra] [--password-stdin] [--units sv|r]",
      RunHistoryCommand},
     {"settings",
      "settings read | write [--no-clock] NAME=VALUE... | pages | page CLASS [--write [--no-clock]] "

@@ -248,11 +248,8 @@ int runTrack(CtlContext &context, CHistoryDocument &document, QStringList argume
 
     const DayFileEntry *listed = listedDay(document, name);
     const KR3950DateTime date = listed != nullptr ? listed->date : KR3950DateTime{};
-    const QString path = document.FindDayFilePath(name);
-    if (!document.LoadDayFile(path)) {
-        context.err << "kr3950ctl: cannot read " << path << '\n';
+    if (!loadDay(context, document, name, filter, false))
         return kExitError;
-    }
     const std::vector<TrackPoint> points =
         TrackPointsOfDay(document.records(), date, filter, context.config.sievertUnits);
     if (!WriteTrack(points, *format, target, context.library, context.config.instrumentRoot)) {
@@ -336,8 +333,7 @@ int runClear(CtlContext &context, CHistoryDocument &document, QStringList argume
 
 // kr3950ctl history days | show NAME [--filter N] [--gps] [--colour] [--attachments] | export NAME OUTDIR
 // [--file FILE] [--filter N] [--gps] | track NAME OUT.gpx|OUT.geojson [--filter N] | print NAME --pdf FILE
-// [--filter N] [--gps] | clear [--spectra]
-// [--password-stdin] [--units sv|r]
+// [--filter N] [--gps] | clear [--spectra] [--password-stdin] [--units sv|r]
 int RunHistoryCommand(CtlContext &context, QStringList arguments) {
     if (arguments.contains(QLatin1String("--help"))) {
         context.out << kHistoryHelp;

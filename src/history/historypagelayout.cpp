@@ -23,7 +23,7 @@ constexpr int kEndInset = 50;
 
 HistoryPageLayout::HistoryPageLayout(const QRect &page, bool withCoordinates,
                                      const HistoryPageMetrics &metrics)
-    : withCoordinates_(withCoordinates), lineHeight_(std::max(1, metrics.lineHeight)) {
+    : lineHeight_(std::max(1, metrics.lineHeight)) {
     // The rectangle's right and bottom edges as exclusive ends.
     const int pageRight = page.left() + page.width();
     const int pageBottom = page.top() + page.height();

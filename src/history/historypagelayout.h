@@ -38,7 +38,6 @@ class HistoryPageLayout {
 public:
     HistoryPageLayout(const QRect &page, bool withCoordinates, const HistoryPageMetrics &metrics);
 
-    bool withCoordinates() const { return withCoordinates_; }
     // x of the time, event and value columns (with coordinates also longitude and latitude).
     const std::vector<int> &columnX() const { return columnX_; }
     // x of the attachment mark.
@@ -66,7 +65,6 @@ public:
     std::vector<HistoryPageRows> Paginate(std::size_t rowCount) const;
 
 private:
-    bool withCoordinates_ = false;
     std::vector<int> columnX_;
     int markX_ = 0;
     int left_ = 0;

@@ -15,12 +15,6 @@ constexpr qint64 kMinEnergy = 10 * 100;
 constexpr qint64 kMaxEnergy = 3000 * 100;
 constexpr qint64 kMaxIntensity = 200LL * 100000;
 
-// The library's messages share one translation context; the qualified calls let lupdate file them
-// there too.
-class LibraryTexts {
-    Q_DECLARE_TR_FUNCTIONS(NuclideLibrary)
-};
-
 bool IsValidNuclideName(const QString &name) {
     if (name.isEmpty() || name.size() > kMaxNuclideNameLength)
         return false;
@@ -56,7 +50,7 @@ void CheckLines(const Nuclide &nuclide, const QString &where, int set, int index
     const int count = int(nuclide.lines.size());
     if (count < 1 || count > kMaxLinesPerNuclide) {
         AddFault(faults, nuclide.sourceLine, LibraryField::Lines,
-                 LibraryTexts::tr("%1: %2 lines; a nuclide has 1 to %3")
+                 NuclideLibraryTexts::tr("%1: %2 lines; a nuclide has 1 to %3")
                      .arg(where)
                      .arg(count)
                      .arg(kMaxLinesPerNuclide),
@@ -69,13 +63,13 @@ void CheckLines(const Nuclide &nuclide, const QString &where, int set, int index
             LibraryNumber::Parse(line.energy, LibraryNumber::kEnergyDecimals);
         if (!energy || *energy < kMinEnergy || *energy > kMaxEnergy) {
             AddFault(faults, line.sourceLine, LibraryField::Energy,
-                     LibraryTexts::tr(
+                     NuclideLibraryTexts::tr(
                          "%1: energy \"%2\" is not a number from 10 to 3000 keV with at most two decimals")
                          .arg(where, line.energy),
                      set, index, i);
         } else if (!energies.insert(*energy).second) {
             AddFault(faults, line.sourceLine, LibraryField::Energy,
-                     LibraryTexts::tr("%1: energy %2 keV appears twice")
+                     NuclideLibraryTexts::tr("%1: energy %2 keV appears twice")
                          .arg(where, LibraryNumber::FormatEnergy(*energy)),
                      set, index, i);
         }
@@ -83,7 +77,7 @@ void CheckLines(const Nuclide &nuclide, const QString &where, int set, int index
             LibraryNumber::Parse(line.intensity, LibraryNumber::kIntensityDecimals);
         if (!intensity || *intensity <= 0 || *intensity > kMaxIntensity) {
             AddFault(faults, line.sourceLine, LibraryField::Intensity,
-                     LibraryTexts::tr(
+                     NuclideLibraryTexts::tr(
                          "%1: intensity \"%2\" is not a number above 0 and at most 200 with at most five "
                          "decimals")
                          .arg(where, line.intensity),
@@ -96,7 +90,7 @@ void CheckSet(const NuclideSet &set, int setIndex, FaultList &faults) {
     const int count = int(set.nuclides.size());
     if (count > kMaxNuclidesPerLibrary) {
         AddFault(faults, set.sourceLine, LibraryField::Library,
-                 LibraryTexts::tr("library %1 holds %2 nuclides; at most %3 fit")
+                 NuclideLibraryTexts::tr("library %1 holds %2 nuclides; at most %3 fit")
                      .arg(set.name)
                      .arg(count)
                      .arg(kMaxNuclidesPerLibrary),
@@ -106,16 +100,18 @@ void CheckSet(const NuclideSet &set, int setIndex, FaultList &faults) {
         const Nuclide &nuclide = set.nuclides[size_t(index)];
         const QString where = set.name + QLatin1Char('/') + nuclide.name;
         if (!IsValidNuclideName(nuclide.name)) {
-            AddFault(faults, nuclide.sourceLine, LibraryField::NuclideName,
-                     LibraryTexts::tr("%1: nuclide name \"%2\" is not 1 to 16 letters, digits or \"-\"")
-                         .arg(set.name, nuclide.name),
-                     setIndex, index);
+            AddFault(
+                faults, nuclide.sourceLine, LibraryField::NuclideName,
+                NuclideLibraryTexts::tr("%1: nuclide name \"%2\" is not 1 to 16 letters, digits or \"-\"")
+                    .arg(set.name, nuclide.name),
+                setIndex, index);
         } else {
             for (int earlier = 0; earlier < index; ++earlier) {
                 const QString &other = set.nuclides[size_t(earlier)].name;
                 if (other.compare(nuclide.name, Qt::CaseInsensitive) == 0) {
                     AddFault(faults, nuclide.sourceLine, LibraryField::NuclideName,
-                             LibraryTexts::tr("%1: nuclide %2 repeats %3").arg(set.name, nuclide.name, other),
+                             NuclideLibraryTexts::tr("%1: nuclide %2 repeats %3")
+                                 .arg(set.name, nuclide.name, other),
                              setIndex, index);
                     break;
                 }
@@ -123,13 +119,14 @@ void CheckSet(const NuclideSet &set, int setIndex, FaultList &faults) {
         }
         if (!NuclideLibrary::NuclideTypes().contains(nuclide.type)) {
             AddFault(faults, nuclide.sourceLine, LibraryField::Type,
-                     LibraryTexts::tr("%1: type \"%2\" is not Industrial, Medical, NORM or SNM")
+                     NuclideLibraryTexts::tr("%1: type \"%2\" is not Industrial, Medical, NORM or SNM")
                          .arg(where, nuclide.type),
                      setIndex, index);
         }
         if (!IsValidHalfLife(nuclide.halfLife)) {
             AddFault(faults, nuclide.sourceLine, LibraryField::HalfLife,
-                     LibraryTexts::tr("%1: the half-life is not at most 32 printable characters").arg(where),
+                     NuclideLibraryTexts::tr("%1: the half-life is not at most 32 printable characters")
+                         .arg(where),
                      setIndex, index);
         }
         CheckLines(nuclide, where, setIndex, index, faults);
@@ -192,12 +189,14 @@ std::vector<LibraryFault> NuclideLibrary::Faults() const {
         const NuclideSet &set = sets[size_t(index)];
         if (!LibraryNames().contains(set.name)) {
             AddFault(faults, set.sourceLine, LibraryField::LibraryName,
-                     LibraryTexts::tr("library name \"%1\" is not ansi, test or user").arg(set.name), index);
+                     NuclideLibraryTexts::tr("library name \"%1\" is not ansi, test or user").arg(set.name),
+                     index);
         } else {
             for (int earlier = 0; earlier < index; ++earlier) {
                 if (sets[size_t(earlier)].name == set.name) {
                     AddFault(faults, set.sourceLine, LibraryField::LibraryName,
-                             LibraryTexts::tr("library %1 appears more than once").arg(set.name), index);
+                             NuclideLibraryTexts::tr("library %1 appears more than once").arg(set.name),
+                             index);
                     break;
                 }
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,12 @@ namespace kr3950 {
 //
 // Values are held as the texts the file or the user gave, so that an editor can hold and mark a
 // wrong value; Faults() tells what keeps the library from being written.
+
+// The messages of the library's checks and of its reader: one translation context; the qualified
+// calls (NuclideLibraryTexts::tr) let lupdate file them there too.
+class NuclideLibraryTexts {
+    Q_DECLARE_TR_FUNCTIONS(NuclideLibrary)
+};
 
 inline constexpr int kMaxNuclidesPerLibrary = 256;
 inline constexpr int kMaxLinesPerNuclide = 32;

@@ -14,12 +14,6 @@ namespace kr3950 {
 
 namespace {
 
-// The library's messages share one translation context; the qualified calls let lupdate file them
-// there too.
-class LibraryTexts {
-    Q_DECLARE_TR_FUNCTIONS(NuclideLibrary)
-};
-
 // The elements of the file by depth, with their attributes (all of them required but Modified).
 struct ElementRule {
     const char *name;
@@ -53,7 +47,7 @@ public:
             case CXmlFileReader::Node::Characters:
                 if (!reader_.current().isWhitespace()) {
                     const int depth = std::clamp(reader_.nodeDepth(), 1, int(kElements.size()));
-                    refuse(LibraryTexts::tr("text is not allowed in <%1>")
+                    refuse(NuclideLibraryTexts::tr("text is not allowed in <%1>")
                                .arg(kElements[size_t(depth - 1)].name));
                     result_.line = lineBefore + textStartLine(reader_.current().text());
                     return result_;
@@ -88,14 +82,14 @@ private:
     bool otherNode() {
         switch (reader_.current().tokenType()) {
         case QXmlStreamReader::DTD:
-            refuse(LibraryTexts::tr("a document type declaration is not allowed"));
+            refuse(NuclideLibraryTexts::tr("a document type declaration is not allowed"));
             return false;
         case QXmlStreamReader::ProcessingInstruction:
-            refuse(LibraryTexts::tr("processing instruction <?%1?> is not allowed")
+            refuse(NuclideLibraryTexts::tr("processing instruction <?%1?> is not allowed")
                        .arg(reader_.current().processingInstructionTarget()));
             return false;
         case QXmlStreamReader::EntityReference:
-            refuse(LibraryTexts::tr("entity &%1; is not allowed").arg(reader_.current().name()));
+            refuse(NuclideLibraryTexts::tr("entity &%1; is not allowed").arg(reader_.current().name()));
             return false;
         default: // the XML declaration, comments
             return true;
@@ -110,14 +104,14 @@ private:
             return name == QLatin1String(rule.name);
         });
         if (!known) {
-            refuse(LibraryTexts::tr("unknown element <%1>").arg(name));
+            refuse(NuclideLibraryTexts::tr("unknown element <%1>").arg(name));
             return false;
         }
         if (depth >= int(kElements.size()) || name != QLatin1String(kElements[size_t(depth)].name)) {
-            refuse(depth == 0 ? LibraryTexts::tr(
+            refuse(depth == 0 ? NuclideLibraryTexts::tr(
                                     "<%1> cannot be the root element; LIB.XML starts with <NuclidesLibrary>")
                                     .arg(name)
-                              : LibraryTexts::tr("<%1> cannot stand in <%2>")
+                              : NuclideLibraryTexts::tr("<%1> cannot stand in <%2>")
                                     .arg(name, kElements[size_t(depth - 1)].name));
             return false;
         }
@@ -128,7 +122,7 @@ private:
                 std::any_of(rule.attributes.begin(), rule.attributes.end(),
                             [&](const char *known) { return attributeName == QLatin1String(known); });
             if (!allowed) {
-                refuse(LibraryTexts::tr("unknown attribute %1 of <%2>").arg(attributeName, name));
+                refuse(NuclideLibraryTexts::tr("unknown attribute %1 of <%2>").arg(attributeName, name));
                 return false;
             }
         }
@@ -136,7 +130,8 @@ private:
             if (depth == 0 && qstrcmp(attribute, "Modified") == 0)
                 continue;
             if (!xml.attributes().hasAttribute(QLatin1String(attribute))) {
-                refuse(LibraryTexts::tr("<%1> lacks the attribute %2").arg(name, QLatin1String(attribute)));
+                refuse(NuclideLibraryTexts::tr("<%1> lacks the attribute %2")
+                           .arg(name, QLatin1String(attribute)));
                 return false;
             }
         }
@@ -147,7 +142,8 @@ private:
         switch (depth) {
         case 0:
             if (value("Version") != QLatin1String(kNuclideLibraryVersion)) {
-                refuse(LibraryTexts::tr("library version \"%1\" is not supported").arg(value("Version")));
+                refuse(
+                    NuclideLibraryTexts::tr("library version \"%1\" is not supported").arg(value("Version")));
                 return false;
             }
             library_.modified = value("Modified");
@@ -177,14 +173,14 @@ LibraryReadResult ReadNuclideLibrary(const QString &path, NuclideLibrary &librar
     library = NuclideLibrary();
     const QFileInfo info(path);
     if (!info.exists())
-        return {false, 0, LibraryTexts::tr("the file does not exist")};
+        return {false, 0, NuclideLibraryTexts::tr("the file does not exist")};
     if (!info.isFile())
-        return {false, 0, LibraryTexts::tr("not a file")};
+        return {false, 0, NuclideLibraryTexts::tr("not a file")};
     if (info.size() > kMaxNuclideLibraryFileSize)
-        return {false, 0, LibraryTexts::tr("the file is larger than 1 MiB")};
+        return {false, 0, NuclideLibraryTexts::tr("the file is larger than 1 MiB")};
     CXmlFileReader reader;
     if (!reader.Open(path))
-        return {false, 0, LibraryTexts::tr("the file cannot be read")};
+        return {false, 0, NuclideLibraryTexts::tr("the file cannot be read")};
     LibraryReader libraryReader(reader, library);
     const LibraryReadResult result = libraryReader.Read();
     if (!result.ok)

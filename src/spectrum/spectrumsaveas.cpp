@@ -5,14 +5,9 @@
 #include "spectrum/spectrumrecord.h"
 #include "spectrum/spefile.h"
 
-#include <QDir>
 #include <QFileInfo>
 
-#include <optional>
-
 namespace kr3950 {
-
-namespace {} // namespace
 
 SpectrumSaveFormat SaveFormatForPath(const QString &path) {
     return QFileInfo(path).suffix().compare(QLatin1String("spe"), Qt::CaseInsensitive) == 0
