@@ -113,6 +113,16 @@ protected:
             cells << model().index(row, column).data().toString();
         return cells;
     }
+    // As the user reaches a File command: a click on the File title, then on the item of the open
+    // menu.
+    void ClickFileMenuItem(QAction *item) {
+        QMenuBar *bar = frame().menuBar();
+        QAction *fileTitle = bar->actions().first();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileTitle).center());
+        QMenu *file = fileTitle->menu();
+        ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }));
+        QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(item).center());
+    }
     // A PDF printer for Print, as a test's stand-in for the system's printer.
     void PrintInto(const QString &pdf) {
         frame().outputCommands().SetPrinterFactory([pdf] {
@@ -290,13 +300,7 @@ TEST_F(HistoryOutputTest, PrintAndPreviewAgreeOnThePages) {
             previewPages = preview->pageCount();
         static_cast<QDialog *>(dialog)->reject();
     });
-    // As the user reaches it: a click on the File title, then on the item of the open menu.
-    QMenuBar *bar = frame().menuBar();
-    QAction *fileTitle = bar->actions().first();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(fileTitle).center());
-    QMenu *file = fileTitle->menu();
-    ASSERT_TRUE(QTest::qWaitFor([file] { return file->isVisible(); }));
-    QTest::mouseClick(file, Qt::LeftButton, {}, file->actionGeometry(frame().printPreviewAction()).center());
+    ClickFileMenuItem(frame().printPreviewAction());
     EXPECT_EQ(modals.seen(), QStringList{"printPreview"});
     EXPECT_EQ(previewPages, pages);
 }
@@ -342,6 +346,37 @@ TEST_F(HistoryOutputTest, ExportTrackWritesTheLocatedEvents) {
     const QByteArray gpx = file.readAll();
     EXPECT_TRUE(gpx.contains("<gpx"));
     EXPECT_TRUE(modals.seen()[0].contains(QString(" %1 ").arg(gpx.count("<wpt "))));
+}
+
+TEST_F(HistoryOutputTest, ExportTrackOntoTheInstrumentTakesAWritePeriod) {
+    ASSERT_TRUE(Start({"02JAN10.LOG"}));
+    const HomeScope home(out.path() + "/home");
+    const QString target = gui.instrument.root() + "day.gpx";
+    {
+        // Refused: the error names the file and nothing is written.
+        gui.instrument.SetControl("[instrument]\nwriteAccess=0\n");
+        ChooserScope chooser({target});
+        ModalDriver modals;
+        modals.Then(ModalDriver::Press(QMessageBox::Ok));
+        ClickFileMenuItem(frame().exportTrackAction());
+        EXPECT_EQ(modals.seen(), QStringList{"messageTrackNotSaved: ERROR! Cannot save the track into " +
+                                             target + " file!"});
+        EXPECT_FALSE(QFile::exists(target));
+    }
+    // Granted: written inside the period.
+    gui.instrument.SetControl("");
+    gui.instrument.ClearLog();
+    ChooserScope chooser({target});
+    ModalDriver modals;
+    modals.Then(ModalDriver::Press(QMessageBox::Ok));
+    ClickFileMenuItem(frame().exportTrackAction());
+    ASSERT_EQ(modals.seen().size(), 1);
+    EXPECT_TRUE(modals.seen()[0].startsWith("messageTrackSaved: ")) << modals.seen()[0].toStdString();
+    EXPECT_TRUE(QFile::exists(target));
+    const QStringList log = gui.instrument.LogLines();
+    const qsizetype opened = log.indexOf("OpenWriteAccess 1");
+    ASSERT_GE(opened, 0) << log.join('\n').toStdString();
+    EXPECT_GT(log.indexOf("CloseWriteAccess", opened), opened) << log.join('\n').toStdString();
 }
 
 TEST_F(HistoryOutputTest, AnEmptyTableDisablesTheOutputCommands) {
