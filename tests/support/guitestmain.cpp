@@ -1,3 +1,5 @@
+#include "qtpoolthreads.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,5 +10,7 @@ int main(int argc, char **argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    FinishQtPoolThreads();
+    return result;
 }
