@@ -5,6 +5,7 @@
 #include "app/instancelock.h"
 #include "app/interfacelanguage.h"
 #include "app/kr3950app.h"
+#include "app/poolthreads.h"
 #include "app/programpath.h"
 #include "app/terminationsignals.h"
 #include "instrument/kr3950library.h"
@@ -49,5 +50,7 @@ int main(int argc, char *argv[]) {
     });
     if (!app.InitInstance())
         return kExitSettingsNotRead;
-    return application.exec();
+    const int result = application.exec();
+    FinishPoolThreads();
+    return result;
 }

@@ -3,6 +3,7 @@
 
 #include "app/appconfig.h"
 #include "app/languagepack.h"
+#include "app/poolthreads.h"
 #include "cli/ctlcommands.h"
 #include "instrument/kr3950library.h"
 
@@ -108,5 +109,7 @@ int main(int argc, char *argv[]) {
     LoadLanguagePack(config.language, config.programFolder);
 
     CtlContext context{config, library, parsed.global, out, err};
-    return command->run(context, parsed.rest.mid(1));
+    const int result = command->run(context, parsed.rest.mid(1));
+    FinishPoolThreads();
+    return result;
 }

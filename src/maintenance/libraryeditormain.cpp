@@ -8,6 +8,7 @@
 
 #include "app/applicationicon.h"
 #include "app/languagepack.h"
+#include "app/poolthreads.h"
 #include "maintenance/libraryeditorwindow.h"
 
 #include <QApplication>
@@ -61,5 +62,7 @@ int main(int argc, char *argv[]) {
     const QString screenshot = qEnvironmentVariable("KR3950_SCREENSHOT");
     if (!screenshot.isEmpty())
         ScheduleScreenshot(window, screenshot);
-    return application.exec();
+    const int result = application.exec();
+    kr3950::FinishPoolThreads();
+    return result;
 }

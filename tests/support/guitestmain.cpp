@@ -1,4 +1,4 @@
-#include "qtpoolthreads.h"
+#include "app/poolthreads.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,6 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();
-    FinishQtPoolThreads();
+    kr3950::FinishPoolThreads();
     return result;
 }
