@@ -52,7 +52,7 @@ struct PlotTick {
 
 // A dashed line at a nuclide's gamma energy, at the column the energy calibration gives it, with
 // its name beside the top (a line lower than its left neighbour's name when they would touch).
-struct NuclideLine {
+struct PlotNuclideLine {
     QString name;
     double energy = 0.0;
     int x = 0;
@@ -70,7 +70,7 @@ struct PlotPicture {
     PlotLabel firstLabel, lastLabel, maxLabel, minLabel, markerLabel, countLabel;
     std::vector<PlotTick> xTicks;
     std::vector<PlotTick> yTicks;
-    std::vector<NuclideLine> nuclideLines;
+    std::vector<PlotNuclideLine> nuclideLines;
 };
 
 // Size of a text in the font the plot is drawn with; the caller supplies it.

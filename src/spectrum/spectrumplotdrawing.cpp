@@ -302,7 +302,7 @@ void SpectrumPlot::PlaceNuclideLines(PlotPicture &picture, const TextMeasure &me
         const QString name = QString::fromLatin1(nuclide.name);
         int labelY = plotRect_.top;
         if (!picture.nuclideLines.empty()) {
-            const NuclideLine &previous = picture.nuclideLines.back();
+            const PlotNuclideLine &previous = picture.nuclideLines.back();
             const TextSize previousSize = measure(previous.name);
             if (x < previous.labelX + previousSize.width + kNuclideLabelGap &&
                 previous.labelY == plotRect_.top)

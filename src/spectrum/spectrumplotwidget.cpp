@@ -73,7 +73,7 @@ void SpectrumPlotWidget::Paint(QPainter &painter) {
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, tick.text);
     }
     painter.setPen(QPen(QColor(Qt::darkBlue), 1, Qt::DashLine));
-    for (const NuclideLine &line : picture.nuclideLines) {
+    for (const PlotNuclideLine &line : picture.nuclideLines) {
         painter.drawLine(line.x, r.top, line.x, r.bottom);
         painter.drawText(line.labelX, line.labelY + painter.fontMetrics().ascent(), line.name);
     }
