@@ -9,6 +9,7 @@
 #include "app/programpath.h"
 #include "app/terminationsignals.h"
 #include "instrument/kr3950library.h"
+#include "settings/leftovertempfiles.h"
 
 #include <QApplication>
 
@@ -37,6 +38,8 @@ int main(int argc, char *argv[]) {
         return kExitLockUnusable;
     }
     InterfaceLanguage::Select(config.language);
+    // Temporary copies of instrument files whose writers were killed.
+    RemoveLeftoverTempFiles();
 
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(DesktopFileName());

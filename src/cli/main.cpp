@@ -6,6 +6,7 @@
 #include "app/poolthreads.h"
 #include "cli/ctlcommands.h"
 #include "instrument/kr3950library.h"
+#include "settings/leftovertempfiles.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -107,6 +108,9 @@ int main(int argc, char *argv[]) {
         config.technologicalMode = 1;
     // Texts from the language pack beside the program, numbers and month names of the language.
     LoadLanguagePack(config.language, config.programFolder);
+
+    // Temporary copies of instrument files whose writers were killed.
+    RemoveLeftoverTempFiles();
 
     CtlContext context{config, library, parsed.global, out, err};
     const int result = command->run(context, parsed.rest.mid(1));

@@ -2,6 +2,7 @@
 
 #include "app/appconfig.h"
 #include "maintenance/nuclidelibrary.h"
+#include "settings/instrumenttempfile.h"
 #include "maintenance/nuclidelibraryreader.h"
 
 #include <QFile>
@@ -39,7 +40,8 @@ QStringList LibraryEditorArguments(const AppConfig &config, const QString &tempF
 
 LibraryEditResult RunLibraryEditor(const AppConfig &config, const KR3950Library &instrument,
                                    const EditorWait &wait, const FileReplaceTiming &timing) {
-    const QString tempFile = MakeTempFileName();
+    const InstrumentTempFile temp;
+    const QString &tempFile = temp.path();
     if (tempFile.isEmpty())
         return LibraryEditResult::NoTempFile;
     QProcess editor;

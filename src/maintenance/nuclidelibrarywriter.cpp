@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "maintenance/librarynumber.h"
 #include "maintenance/nuclidelibrary.h"
+#include "settings/instrumenttempfile.h"
 #include "xml/xmlcopy.h"
 #include "xml/xmlfilewriter.h"
 
@@ -70,13 +71,10 @@ bool PutNuclideLibrary(const NuclideLibrary &library, const AppConfig &config,
                        const FileReplaceTiming &timing) {
     if (!library.IsValid())
         return false;
-    const QString tempPath = MakeTempFileName();
-    if (tempPath.isEmpty())
+    const InstrumentTempFile temp;
+    const QString &tempPath = temp.path();
+    if (tempPath.isEmpty() || !WriteNuclideLibrary(library, tempPath, FormatModifiedStamp(now)))
         return false;
-    if (!WriteNuclideLibrary(library, tempPath, FormatModifiedStamp(now))) {
-        QFile::remove(tempPath);
-        return false;
-    }
     return ReplaceInstrumentFile(config.libXmlPath, tempPath, config, instrument, timing);
 }
 

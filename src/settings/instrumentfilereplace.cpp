@@ -21,7 +21,6 @@ namespace kr3950 {
 namespace {
 
 constexpr mode_t kNewFileMode = 0644;
-constexpr int kMaxTempPathLength = 4096;
 
 bool writeAll(int fd, const QByteArray &content) {
     qsizetype done = 0;
@@ -132,18 +131,6 @@ bool WriteInstrumentFileContent(const QString &path, const QByteArray &content,
             std::this_thread::sleep_for(timing.copyRetryWait);
     }
     return false;
-}
-
-QString MakeTempFileName() {
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty() || folder.size() > kMaxTempPathLength)
-        return QString();
-    QByteArray name = QFile::encodeName(folder + QStringLiteral("/tmpXXXXXX"));
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        return QString();
-    ::close(fd);
-    return QFile::decodeName(name);
 }
 
 } // namespace kr3950

@@ -34,10 +34,6 @@ bool ReplaceInstrumentFile(const QString &path, const QString &tempPath, const A
 bool WriteInstrumentFileContent(const QString &path, const QByteArray &content,
                                 const FileReplaceTiming &timing = {});
 
-// A new empty file with the prefix "tmp" in the temporary folder; empty text when none could be
-// made.
-QString MakeTempFileName();
-
 // Removes a temporary file when it goes out of scope.
 class TempFileRemover {
 public:

@@ -2,6 +2,8 @@
 
 #include "app/appconfig.h"
 #include "instrument/kr3950library.h"
+#include "settings/instrumentfilereplace.h"
+#include "settings/instrumenttempfile.h"
 #include "xml/xmlcopy.h"
 
 #include <thread>
@@ -64,10 +66,10 @@ CopyOutcome copyWithValues(CXmlFileReader &reader, CXmlFileWriter &writer, const
 
 bool WriteSettingsFile(const QString &path, const SettingsWriteMap &map, const AppConfig &config,
                        const KR3950Library &library, const FileReplaceTiming &timing) {
-    const QString tempPath = MakeTempFileName();
+    const InstrumentTempFile temp;
+    const QString &tempPath = temp.path();
     if (tempPath.isEmpty())
         return false;
-    const TempFileRemover removeTemp(tempPath);
     CXmlFileReader reader(path);
     if (!reader.ok())
         return false;

@@ -1,3 +1,4 @@
+#include "settings/instrumenttempfile.h"
 #include "settings/readinstrumentsettings.h"
 #include "settings/writeinstrumentsettings.h"
 #include "settingstestinstrument.h"
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kr3950;
 using kr3950::test::SettingsTest;
@@ -37,7 +39,7 @@ protected:
     }
     bool write(int mask) {
         BuildWriteMaps(settings, config->technologicalMode != 0);
-        return WriteInstrumentSettings(settings, mask, *config, library, kFastTiming);
+        return WriteInstrumentSettings(settings, mask, *config, library, kFastTiming).ok;
     }
     QByteArray demoWithoutStamp(const char *name) const {
         return DemoFile(name).replace(kDemoStamp, "STAMP");
@@ -178,7 +180,8 @@ TEST_F(WriteSettingsTest, FailedReplacementKeepsTheTargetAndRemovesEveryTemporar
     // A folder in place of the file: every attempt to put the new file there fails.
     QDir(instrument.root()).mkdir("BUSY.XML");
     QFile::copy(instrument.path("SETTINGS.XML"), instrument.path("BUSY.XML/inside"));
-    const QString temp = MakeTempFileName();
+    const InstrumentTempFile tempFile;
+    const QString temp = tempFile.path();
     ASSERT_FALSE(temp.isEmpty());
     QFile(temp).open(QIODevice::WriteOnly);
     EXPECT_FALSE(ReplaceInstrumentFile(instrument.path("BUSY.XML"), temp, *config, library, kFastTiming));
@@ -214,14 +217,20 @@ TEST_F(WriteSettingsTest, LeftoverCopiesOfTheSameFileAreRemovedBeforeTheWrite) {
     EXPECT_TRUE(instrument.ReadFile("SETTINGS.XML").contains("<Owner>New Owner</Owner>"));
 }
 
-TEST_F(WriteSettingsTest, TemporaryNameIsANewEmptyFile) {
-    const QString first = MakeTempFileName();
-    const QString second = MakeTempFileName();
-    ASSERT_FALSE(first.isEmpty());
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(QFileInfo(first).fileName().startsWith("tmp"));
-    EXPECT_EQ(QFileInfo(first).size(), 0);
-    EXPECT_EQ(QFileInfo(first).absolutePath(), QDir(tempFolder.path()).absolutePath());
+TEST_F(WriteSettingsTest, TemporaryCopyIsANewEmptyFileNamedForItsWriterAndGoneAfterIt) {
+    QString kept;
+    {
+        const InstrumentTempFile first;
+        const InstrumentTempFile second;
+        ASSERT_FALSE(first.path().isEmpty());
+        EXPECT_NE(first.path(), second.path());
+        EXPECT_TRUE(QFileInfo(first.path()).fileName().startsWith(QStringLiteral("kr3950-%1-").arg(getpid())))
+            << first.path().toStdString();
+        EXPECT_EQ(QFileInfo(first.path()).size(), 0);
+        EXPECT_EQ(QFileInfo(first.path()).absolutePath(), QDir(tempFolder.path()).absolutePath());
+        kept = first.path();
+    }
+    EXPECT_FALSE(QFileInfo::exists(kept));
 }
 
 } // namespace
