@@ -131,7 +131,7 @@ TEST_F(EditNuclidesLibraryTest, TheEditorGetsTheLanguageTheLibraryAndANewEmptyFi
     ASSERT_EQ(arguments.size(), 4) << arguments.join('|').toStdString();
     EXPECT_EQ(arguments[0], "2");
     EXPECT_EQ(arguments[1], gui.instrument.path("LIB.XML"));
-    EXPECT_TRUE(arguments[2].startsWith(tempFolder.path() + "/tmp")) << arguments[2].toStdString();
+    EXPECT_TRUE(arguments[2].startsWith(tempFolder.path() + "/kr3950-")) << arguments[2].toStdString();
     EXPECT_EQ(arguments[3], "empty");
 }
 
