@@ -167,13 +167,14 @@ TRANSLATIONS = {
         "エラー: 機器の設定を書き込めませんでした。機器の接続を確認して、やり直してください。",
     ),
     158: (
-        "История сохранена в файл %1, но %3 файлов дополнительной информации не удалось сохранить в папку "
-        "%2.",
-        "Der Verlauf wurde in der Datei %1 gespeichert, aber %3 Zusatzinformationsdateien konnten nicht im "
-        "Ordner %2 gespeichert werden.",
-        "L'historique a été enregistré dans le fichier %1, mais %3 fichiers d'informations supplémentaires "
-        "n'ont pas pu être enregistrés dans le dossier %2.",
-        "履歴をファイル %1 に保存しましたが、追加情報ファイル %3 個をフォルダー %2 に保存できませんでした。",
+        "История сохранена в файл %1, но не все файлы дополнительной информации удалось сохранить в папку "
+        "%2. Не сохранено файлов: %3.",
+        "Der Verlauf wurde in der Datei %1 gespeichert, aber nicht alle Zusatzinformationsdateien konnten im "
+        "Ordner %2 gespeichert werden. Nicht gespeicherte Dateien: %3.",
+        "L'historique a été enregistré dans le fichier %1, mais les fichiers d'informations supplémentaires "
+        "n'ont pas tous pu être enregistrés dans le dossier %2. Fichiers non enregistrés : %3.",
+        "履歴をファイル %1 に保存しましたが、一部の追加情報ファイルをフォルダー %2 に保存できませんでした。"
+        "保存できなかったファイル数: %3。",
     ),
     159: (
         "История успешно сохранена в файл %1. Все файлы дополнительной информации (если есть) сохранены "

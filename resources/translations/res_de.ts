@@ -816,7 +816,7 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>FEHLER! Die Geräteeinstellungen wurden nicht geschrieben! Prüfen Sie die Verbindung zum Gerät und wiederholen Sie den Vorgang.</translation>
     </message>
     <message>
-        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
         <translation>Der Verlauf wurde in der Datei %1 gespeichert, aber %3 Zusatzinformationsdateien konnten nicht im Ordner %2 gespeichert werden.</translation>
     </message>

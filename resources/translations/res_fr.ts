@@ -816,7 +816,7 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>ERREUR ! Les paramètres de l&apos;appareil n&apos;ont pas été écrits ! Vérifiez la connexion de l&apos;appareil et recommencez.</translation>
     </message>
     <message>
-        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
         <translation>L&apos;historique a été enregistré dans le fichier %1, mais %3 fichiers d&apos;informations supplémentaires n&apos;ont pas pu être enregistrés dans le dossier %2.</translation>
     </message>

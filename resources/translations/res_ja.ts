@@ -816,7 +816,7 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>エラー: 機器の設定を書き込めませんでした。機器の接続を確認して、やり直してください。</translation>
     </message>
     <message>
-        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
         <translation>履歴をファイル %1 に保存しましたが、追加情報ファイル %3 個をフォルダー %2 に保存できませんでした。</translation>
     </message>

@@ -816,7 +816,7 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>ОШИБКА! Настройки прибора не записаны! Проверьте подключение прибора и повторите.</translation>
     </message>
     <message>
-        <source>History was saved into %1 file, but %3 additional information files could not be saved into %2 folder.</source>
+        <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
         <translation>История сохранена в файл %1, но %3 файлов дополнительной информации не удалось сохранить в папку %2.</translation>
     </message>

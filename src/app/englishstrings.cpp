@@ -87,8 +87,9 @@ constexpr StringEntry kEnglishStrings[] = {
     // writing the instrument settings
     {157, "ERROR! Instrument settings were not written! Check the device connection and repeat."},
     // history export to text
-    {158, "History was saved into %1 file, but %3 additional information files could not be saved into %2 "
-          "folder."},
+    // The count stands as a value after a colon, so it reads right for one file and for many.
+    {158, "History was saved into %1 file, but not all additional information files could be saved into %2 "
+          "folder. Files not saved: %3."},
     {159, "History was successfully saved into %1 file. All additional information files (if exists) were "
           "saved into %2 folder."},
     {160, "ERROR! Cannot save the history!"},

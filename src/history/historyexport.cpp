@@ -61,6 +61,9 @@ public:
         return copies_.back();
     }
 
+    // Whether the attachments folder is there (known once a copy was tried).
+    bool hasFolder() const { return folderMade_; }
+
 private:
     bool makeFolder() {
         if (!folderTried_) {
@@ -96,6 +99,18 @@ private:
     QHash<QString, std::size_t> indexBySource_;
     QSet<QString> takenNames_; // case-folded: the copies may land on a case-blind file system
     bool folderTried_ = false;
+// The unit prefix of µSv/h and µR/h is the micro sign, which windows-31j lacks; there it is written
+// as the Greek small mu the code page has and that looks the same, in a code page with neither as "u".
+QString withMicroSignStandIn(const QString &text, int language) {
+    constexpr QChar kMicroSign(0x00B5);
+    constexpr QChar kGreekMu(0x03BC);
+    if (!text.contains(kMicroSign) || EncodeInCodePage(QString(kMicroSign), language))
+        return text;
+    const QString standIn =
+        EncodeInCodePage(QString(kGreekMu), language) ? QString(kGreekMu) : QStringLiteral("u");
+    return QString(text).replace(kMicroSign, standIn);
+}
+
     bool folderMade_ = false;
 };
 
@@ -162,14 +177,19 @@ QString HistoryExportLine(const HistoryTableRow &row, bool withCoordinates, Hist
     return line;
 }
 
+    const QString written = withMicroSignStandIn(text, language);
+    if (written != text) {
+        if (std::optional<QByteArray> whole = EncodeInCodePage(written, language))
+            return *whole;
+    }
 QByteArray EncodeInCodePageOrQuestionMark(const QString &text, int language) {
     if (std::optional<QByteArray> whole = EncodeInCodePage(text, language))
         return *whole;
     // Character by character (surrogate pairs together) only when something is missing.
     QByteArray bytes;
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const std::optional<QByteArray> part = EncodeInCodePage(text.mid(i, length), language);
+    for (qsizetype i = 0; i < written.size();) {
+        const qsizetype length = written.at(i).isHighSurrogate() && i + 1 < written.size() ? 2 : 1;
+        const std::optional<QByteArray> part = EncodeInCodePage(written.mid(i, length), language);
         bytes += part ? *part : QByteArray("?");
         i += length;
     }
@@ -217,7 +237,9 @@ HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, 
                 if (source.isEmpty())
                     continue;
                 const HistoryAttachmentCopy &copy = copier.copyOf(source);
-                if (copy.copied)
+                // The reference stands also for a copy that failed, so the text shows what belongs
+                // to the row; only without the attachments folder has the row none.
+                if (copier.hasFolder())
                     line += QLatin1Char('\t') + copy.target;
             }
         }

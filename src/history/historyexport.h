@@ -67,8 +67,9 @@ using HistoryExportProgress = std::function<bool(std::size_t done, std::size_t t
 // Writes the export text file of the table rows (records of `day`) and copies their attachments.
 //   line 1: the instrument title
 //   per row: the trimmed cells time, event, value (with coordinates also longitude, latitude),
-//            separated by TAB, then TAB + the full path of each attachment copy made for the row
-// Lines end in CR LF; the text is in the language's code page, a character it lacks written "?".
+//            separated by TAB, then TAB + the full path of each attachment copy of the row, also
+//            of a copy that failed (none when the attachments folder cannot be made)
+// Lines end in CR LF; the text is in the language's code page (see EncodeInCodePageOrQuestionMark).
 // The file is written beside the target and renamed over it when complete.
 HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, const HistoryDay &day,
                                       const HistoryExportRequest &request,
@@ -81,7 +82,8 @@ QStringList HistoryRowCells(const HistoryTableRow &row, bool withCoordinates, Hi
 // The row's text line without the attachment references and line end.
 QString HistoryExportLine(const HistoryTableRow &row, bool withCoordinates, HistoryTimeStyle time);
 
-// The text in the code page of `language`, each character the code page lacks written as "?".
+// The text in the code page of `language`. The micro sign of the units, where the code page lacks
+// it, is written as the Greek small mu (else "u"); any other character the code page lacks as "?".
 QByteArray EncodeInCodePageOrQuestionMark(const QString &text, int language);
 
 } // namespace kr3950

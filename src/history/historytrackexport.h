@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,9 @@ struct TrackPoint {
     double longitude = 0.0;
     QDateTime time;      // in UTC; invalid when the day or the time of the record is no real date or time
     QString name;        // the event text of the record's first table row
-    QString description; // its value text
+    QString description; // its value text, then those of the record's further rows
     QChar code;
+    std::size_t recordIndex = 0; // the record's index in the day
 };
 
 // The records of the day that have both coordinates (within ±90° and ±180°) and a row under the
@@ -32,9 +34,10 @@ struct TrackPoint {
 std::vector<TrackPoint> TrackPointsOfDay(const HistoryDay &day, const KR3950DateTime &date, int filter,
                                          bool sievertUnits);
 
-// Writes the points as a GPX 1.1 file (one wpt each) or a GeoJSON FeatureCollection of Point
-// features, through a file beside the target renamed over it when complete. False when the
-// file cannot be written (an existing one is kept).
+// Writes the points as a GPX 1.1 file (one wpt each, and the points with a time in time order as
+// the day's trk of one trkseg) or a GeoJSON FeatureCollection of Point features, through a file
+// beside the target renamed over it when complete. False when the file cannot be written (an
+// existing one is kept).
 bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const QString &path);
 // As above for a file the user chose: one inside the instrument's folder is written during a write
 // period of the instrument, and a refused period is a failed write.

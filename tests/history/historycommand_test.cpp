@@ -1,4 +1,5 @@
 #include "app/programsettings.h"
+#include "history/crc8.h"
 #include "support/ctlrunner.h"
 #include "support/qtprinters.h"
 #include "support/tempinstrument.h"
@@ -336,11 +337,11 @@ TEST_F(HistoryCommandTest, ExportWarnsWhenAttachmentsCannotBeCopied) {
     for (const QString &line : printed)
         EXPECT_TRUE(line.startsWith("failed\t" + root)) << line.toStdString();
     EXPECT_EQ(result.err.trimmed(),
-              QString("History was saved into %1 file, but 7 additional information files "
-                      "could not be saved into %2 folder.")
+              QString("History was saved into %1 file, but not all additional information files could be "
+                      "saved into %2 folder. Files not saved: 7.")
                   .arg(out.path() + "/day.txt", out.path() + "/day/"));
     const QString text = QString::fromLatin1(readAll(out.path() + "/day.txt"));
-    EXPECT_FALSE(text.contains(out.path() + "/day/")) << "no reference to a copy that failed";
+    EXPECT_FALSE(text.contains(out.path() + "/day/")) << "no reference without the attachments folder";
     EXPECT_EQ(text.count("\r\n"), 28);
 }
 
@@ -454,6 +455,79 @@ TEST_F(HistoryCommandTest, TrackWritesTheLocatedRecordsAsGpxAndGeoJson) {
         EXPECT_NEAR(fields[2].toDouble(), point[1].toDouble(), 1e-6) << csv[i + 1].toStdString();
         EXPECT_EQ(fields[3], '"' + point[3] + '"');
     }
+}
+
+namespace {
+
+// The GPX file as gpxpy reads it: the creator, then per track its segments and their points.
+constexpr const char *kReadRoute = R"(
+import sys
+import gpxpy
+with open(sys.argv[1], encoding="utf-8") as f:
+    gpx = gpxpy.parse(f)
+print("creator\t" + gpx.creator)
+for track in gpx.tracks:
+    print("trk")
+    for segment in track.segments:
+        print("trkseg")
+        for p in segment.points:
+            print(f"{p.latitude:.7f}\t{p.longitude:.7f}\t{p.time.strftime('%Y-%m-%dT%H:%M:%SZ')}")
+)";
+
+QStringList readRoute(const QString &path) {
+    QProcess python;
+    python.start("/usr/bin/python3", {"-c", kReadRoute, path});
+    if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+        ADD_FAILURE() << python.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// A day-log line with its checksum: the fields after the first character, up to the mark.
+QByteArray dayLine(const QByteArray &fields) {
+    return fields + QByteArray("*") +
+           QByteArray::number(kr3950::DallasCrc8(fields.mid(1).toStdString()), 16)
+               .toUpper()
+               .rightJustified(2, '0') +
+           "\r\n";
+}
+
+} // namespace
+
+// The GPX of a day holds its route: one trk of one trkseg with the located records that have a
+// time, in time order, beside the waypoints; its creator is the program and its version; a
+// background record with gamma and neutron values keeps both in its description.
+TEST_F(HistoryCommandTest, TrackGpxHasTheRouteTheCreatorAndEveryValueOfARecord) {
+    QFile day(root + "HISTORY/02JAN10.LOG");
+    ASSERT_TRUE(day.open(QIODevice::Append));
+    // A located record whose time is no time of day: a waypoint without time, not on the route.
+    day.write(dayLine("25:10:00,B,0.10,45,0.17,,59.875220,30.215740,,,,"));
+    day.close();
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString path = out.path() + "/day.gpx";
+    const CtlResult result = run({"history", "track", "02JAN10.LOG", path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+
+    QStringList timed;
+    QString background;
+    for (const QString &point : readTrack(path, "gpx")) {
+        const QStringList fields = point.split('\t');
+        if (!fields[2].isEmpty())
+            timed << fields.mid(0, 3).join('\t');
+        const QDateTime local(QDate(2010, 1, 2), QTime(8, 30), Qt::LocalTime);
+        if (fields[2] == local.toUTC().toString("yyyy-MM-ddTHH:mm:ssZ"))
+            background = fields[4];
+    }
+    ASSERT_GE(timed.size(), 3);
+    EXPECT_LT(timed.size(), readTrack(path, "gpx").size()) << "the record without a time is a waypoint";
+    std::stable_sort(timed.begin(), timed.end(), [](const QString &a, const QString &b) {
+        return a.section('\t', 2) < b.section('\t', 2);
+    });
+    EXPECT_EQ(readRoute(path),
+              QStringList({QStringLiteral("creator\tkr3950 " KR3950_VERSION), "trk", "trkseg"}) + timed);
+    EXPECT_EQ(background, QString::fromUtf8("0.12 µSv/h; Neutron background 0.31 cps"));
 }
 
 TEST_F(HistoryCommandTest, TrackOfADayWithoutCoordinatesIsEmptyButValid) {

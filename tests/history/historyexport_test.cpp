@@ -1,8 +1,11 @@
 #include "history/historyexport.h"
 
+#include "app/codepage.h"
 #include "app/decimalformat.h"
 #include "app/interfacelanguage.h"
+#include "app/languagepack.h"
 #include "app/stringtable.h"
+#include "history/eventcatalogue.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 using namespace kr3950;
@@ -225,10 +229,9 @@ TEST_F(HistoryExportTest, AttachmentsAreCopiedOncePerSourceWithTheirExtensions) 
     EXPECT_EQ(readAll(out + "S.wav"), "saved sound");
     EXPECT_FALSE(QFileInfo::exists(out + "M.bmp"));
     EXPECT_EQ(result.failedCopies(), 1);
-    EXPECT_EQ(result.message(),
-              QString("History was saved into %1 file, but 1 additional information files could not be saved "
-                      "into %2 folder.")
-                  .arg(result.textPath, out));
+    EXPECT_EQ(result.message(), QString("History was saved into %1 file, but not all additional information "
+                                        "files could be saved into %2 folder. Files not saved: 1.")
+                                    .arg(result.textPath, out));
 
     const QStringList text = lines(result.textPath);
     const QString alarmRefs = "\t" + out + "X.xml\t" + out + "X.wav\t" + out + "X.bmp";
@@ -238,10 +241,10 @@ TEST_F(HistoryExportTest, AttachmentsAreCopiedOncePerSourceWithTheirExtensions) 
         withReferences << (firstReference < 0 ? QString() : line.mid(firstReference));
     }
     // Gamma alarm: dose and count rows; spectrum saved; background: gamma, count, neutron rows;
-    // the neutron alarm without the image that could not be copied.
-    EXPECT_EQ(withReferences,
-              (QStringList{alarmRefs, alarmRefs, "\t" + out + "X_2.xml\t" + out + "S.wav",
-                           "\t" + out + "X.wav", "\t" + out + "X.wav", "\t" + out + "X.wav", ""}))
+    // the neutron alarm with the reference of the image that could not be copied.
+    EXPECT_EQ(withReferences, (QStringList{alarmRefs, alarmRefs, "\t" + out + "X_2.xml\t" + out + "S.wav",
+                                           "\t" + out + "X.wav", "\t" + out + "X.wav", "\t" + out + "X.wav",
+                                           "\t" + out + "M.bmp"}))
         << text.join("\n").toStdString();
 }
 
@@ -258,7 +261,7 @@ TEST_F(HistoryExportTest, AFolderThatCannotBeMadeLeavesTheRowsWithoutReferences)
     EXPECT_FALSE(result.copies[0].copied);
     EXPECT_EQ(lines(result.textPath).value(1),
               "10:00:00\tGamma alarm\t" + QString::fromLatin1("0.25 \xb5Sv/h"));
-    EXPECT_TRUE(result.message().contains(" 1 additional information files could not be saved"));
+    EXPECT_TRUE(result.message().endsWith(" Files not saved: 1.")) << result.message().toStdString();
 }
 
 TEST_F(HistoryExportTest, AFailureOrACancelKeepsTheExistingFile) {
@@ -314,7 +317,7 @@ TEST_F(HistoryExportTest, TheTextIsInTheCodePageOfTheLanguageWithQuestionMarksFo
          "KR3950 N1\r\n07:58:03\t\xc3\xe0\xec\xec\xe0-\xf2\xf0\xe5\xe2\xee\xe3\xe0\t4,83 "
          "\xec\xea\xc7\xe2/\xf7\r\n"},
         {InterfaceLanguage::Japanese, japanese,
-         "KR3950 N1\r\n07:58:03\t\x83K\x83\x93\x83}\x8c\x78\x95\xf1\t4.83 ?Sv/h\r\n"},
+         "KR3950 N1\r\n07:58:03\t\x83K\x83\x93\x83}\x8c\x78\x95\xf1\t4.83 \x83\xcaSv/h\r\n"},
         // English cannot hold Cyrillic: every letter becomes "?" ("#" here), the rest stays.
         {InterfaceLanguage::English, row,
          QByteArray("KR3950 N1\r\n07:58:03\t#####-#######\t4,83 ####/#\r\n").replace('#', '?')},
@@ -325,5 +328,90 @@ TEST_F(HistoryExportTest, TheTextIsInTheCodePageOfTheLanguageWithQuestionMarksFo
         const HistoryExportResult result = ExportHistoryText({c.row}, HistoryDay(), target);
         ASSERT_EQ(result.status, HistoryExportStatus::Saved) << c.language;
         EXPECT_EQ(readAll(target.targetPath), c.expected) << c.language;
+    }
+}
+
+namespace {
+
+// A day with every text an export can write: a record of each code of the catalogue and of a code
+// outside it, dose rates in each unit (µ, m and none, of Sv/h and R/h) and overloaded, count and neutron rates and their overloads,
+// each error code of an error event, rows with and without coordinates.
+std::vector<HistoryRecord> recordsWithEveryText() {
+    std::vector<HistoryRecord> records;
+    const auto add = [&records](char16_t code) -> HistoryRecord & {
+        HistoryRecord record = recordOf(code);
+        const int second = static_cast<int>(records.size());
+        record.time = timeOf(10, second / 60, second % 60);
+        if (second % 2 == 0) {
+            record.latitude = 59.87972;
+            record.longitude = -30.20974;
+        }
+        records.push_back(record);
+        return records.back();
+    };
+    char16_t errorCode = 0;
+    for (char16_t code = 1; code < 128; ++code) {
+        const EventCatalogueEntry *entry = CEventCatalogue::EntryOfCode(code);
+        if (entry == nullptr)
+            continue;
+        if (entry->rows == EventRowKind::Error)
+            errorCode = code;
+        for (const double dose : {0.25, 50.0, 2.5e6, 2.0e8, kOverloadValue}) {
+            HistoryRecord &record = add(code);
+            record.doseRate = dose;
+            if (dose == kOverloadValue) {
+                record.countRate = static_cast<std::int32_t>(kOverloadValue);
+                record.neutronRate = kOverloadValue;
+            }
+        }
+    }
+    for (const EventErrorCode &error : CEventCatalogue::kErrorCodes)
+        add(errorCode).infoText.assign(std::string_view(error.text));
+    char16_t unknown = u'~';
+    while (CEventCatalogue::EntryOfCode(unknown) != nullptr)
+        --unknown;
+    add(unknown);
+    return records;
+}
+
+const int kLanguages[] = {InterfaceLanguage::English, InterfaceLanguage::Russian, InterfaceLanguage::German,
+                          InterfaceLanguage::French, InterfaceLanguage::Japanese};
+
+// Every test ends with the English texts, whatever language it loaded.
+class HistoryExportLanguageTest : public HistoryExportTest {
+protected:
+    void TearDown() override { LoadLanguagePack(InterfaceLanguage::English, QString()); }
+};
+
+} // namespace
+
+// The export file read back in the language's code page is what the table shows: no text becomes
+// "?". Only the micro sign may be written as the Greek small mu, where the code page lacks it.
+TEST_F(HistoryExportLanguageTest, EveryTextItWritesKeepsItsCharactersInEachLanguage) {
+    const std::vector<HistoryRecord> records = recordsWithEveryText();
+    day = HistoryDay::FromRecords(records);
+    for (const int language : kLanguages) {
+        ASSERT_EQ(LoadLanguagePack(language, QStringLiteral(KR3950_PACK_FOLDER)),
+                  language != InterfaceLanguage::English);
+        for (const bool sievert : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "language " << language << (sievert ? " Sv" : " R"));
+            const std::vector<HistoryTableRow> rows = BuildHistoryTableRows(day, kFilterMask, sievert, true);
+            HistoryExportRequest target = request();
+            target.language = language;
+            target.withCoordinates = true;
+            ASSERT_EQ(ExportHistoryText(rows, day, target).status, HistoryExportStatus::Saved);
+
+            QStringList shown{target.instrumentTitle};
+            for (const HistoryTableRow &row : rows)
+                shown << HistoryExportLine(row, true, HistoryTimeStyle::Clock);
+            QStringDecoder decoder(CodePageName(language));
+            QStringList written = QString(decoder.decode(readAll(target.targetPath)))
+                                      .replace(QChar(0x03BC), QChar(0x00B5))
+                                      .split(QStringLiteral("\r\n"));
+            EXPECT_EQ(written.takeLast(), QString());
+            ASSERT_EQ(written.size(), shown.size());
+            for (qsizetype i = 0; i < shown.size(); ++i)
+                EXPECT_EQ(written[i], shown[i]);
+        }
     }
 }

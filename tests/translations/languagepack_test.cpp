@@ -107,6 +107,23 @@ TEST_F(LanguagePack, EveryTextHasATranslationThatKeepsTheEnglishPlaceholders) {
     }
 }
 
+// Message 158 counts the attachments that could not be copied, one or many: the count stands as a
+// value after a colon at the end, with no word after it that would have to agree with it ("1 files").
+TEST_F(LanguagePack, TheCountOfFailedCopiesNeedsNoPluralForm) {
+    static const QRegularExpression countAtTheEnd(QStringLiteral(":\\s?%3[.\u3002]?$"));
+    const int failedCopies = 158;
+    EXPECT_TRUE(countAtTheEnd.match(QString::fromUtf8(EnglishText(failedCopies))).hasMatch())
+        << EnglishText(failedCopies);
+    for (const PackCase &pack : kPacks) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QDir(kPackFolder).filePath(QLatin1String(pack.packName))));
+        const StringEntry entry{failedCopies, EnglishText(failedCopies)};
+        const QString translation = PackTranslation(translator, entry);
+        EXPECT_TRUE(countAtTheEnd.match(translation).hasMatch())
+            << pack.packName << ": " << translation.toStdString();
+    }
+}
+
 TEST_F(LanguagePack, TextAnswersThePackWhileInstrumentWordsStayEnglish) {
     for (const PackCase &pack : kPacks) {
         SCOPED_TRACE(pack.packName);

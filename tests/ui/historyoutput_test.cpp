@@ -193,9 +193,8 @@ TEST_F(HistoryOutputTest, SaveAsFailuresSay160OrWarnAboutTheAttachments) {
          QMessageBox::Critical, false},
         {out.path() + "/blocked.txt",
          "message158: History was saved into " + out.path() +
-             "/blocked.txt file, but 5 additional "
-             "information files could not be saved into " +
-             out.path() + "/blocked/ folder.",
+             "/blocked.txt file, but not all additional information files could be saved into " + out.path() +
+             "/blocked/ folder. Files not saved: 5.",
          QMessageBox::Warning, true},
     };
     for (const Case &c : cases) {
