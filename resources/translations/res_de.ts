@@ -818,7 +818,7 @@ KR3950BuiltInSoftware.Document</translation>
     <message>
         <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
-        <translation>Der Verlauf wurde in der Datei %1 gespeichert, aber %3 Zusatzinformationsdateien konnten nicht im Ordner %2 gespeichert werden.</translation>
+        <translation>Der Verlauf wurde in der Datei %1 gespeichert, aber nicht alle Zusatzinformationsdateien konnten im Ordner %2 gespeichert werden. Nicht gespeicherte Dateien: %3.</translation>
     </message>
     <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>

@@ -818,7 +818,7 @@ KR3950BuiltInSoftware.Document</translation>
     <message>
         <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
-        <translation>L&apos;historique a été enregistré dans le fichier %1, mais %3 fichiers d&apos;informations supplémentaires n&apos;ont pas pu être enregistrés dans le dossier %2.</translation>
+        <translation>L&apos;historique a été enregistré dans le fichier %1, mais les fichiers d&apos;informations supplémentaires n&apos;ont pas tous pu être enregistrés dans le dossier %2. Fichiers non enregistrés : %3.</translation>
     </message>
     <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>

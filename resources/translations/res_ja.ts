@@ -818,7 +818,7 @@ KR3950BuiltInSoftware.Document</translation>
     <message>
         <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
-        <translation>履歴をファイル %1 に保存しましたが、追加情報ファイル %3 個をフォルダー %2 に保存できませんでした。</translation>
+        <translation>履歴をファイル %1 に保存しましたが、一部の追加情報ファイルをフォルダー %2 に保存できませんでした。保存できなかったファイル数: %3。</translation>
     </message>
     <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>

@@ -818,7 +818,7 @@ KR3950BuiltInSoftware.Document</translation>
     <message>
         <source>History was saved into %1 file, but not all additional information files could be saved into %2 folder. Files not saved: %3.</source>
         <comment>158</comment>
-        <translation>История сохранена в файл %1, но %3 файлов дополнительной информации не удалось сохранить в папку %2.</translation>
+        <translation>История сохранена в файл %1, но не все файлы дополнительной информации удалось сохранить в папку %2. Не сохранено файлов: %3.</translation>
     </message>
     <message>
         <source>History was successfully saved into %1 file. All additional information files (if exists) were saved into %2 folder.</source>

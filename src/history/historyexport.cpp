@@ -99,6 +99,9 @@ private:
     QHash<QString, std::size_t> indexBySource_;
     QSet<QString> takenNames_; // case-folded: the copies may land on a case-blind file system
     bool folderTried_ = false;
+    bool folderMade_ = false;
+};
+
 // The unit prefix of µSv/h and µR/h is the micro sign, which windows-31j lacks; there it is written
 // as the Greek small mu the code page has and that looks the same, in a code page with neither as "u".
 QString withMicroSignStandIn(const QString &text, int language) {
@@ -110,9 +113,6 @@ QString withMicroSignStandIn(const QString &text, int language) {
         EncodeInCodePage(QString(kGreekMu), language) ? QString(kGreekMu) : QStringLiteral("u");
     return QString(text).replace(kMicroSign, standIn);
 }
-
-    bool folderMade_ = false;
-};
 
 } // namespace
 
@@ -177,14 +177,14 @@ QString HistoryExportLine(const HistoryTableRow &row, bool withCoordinates, Hist
     return line;
 }
 
+QByteArray EncodeInCodePageOrQuestionMark(const QString &text, int language) {
+    if (std::optional<QByteArray> whole = EncodeInCodePage(text, language))
+        return *whole;
     const QString written = withMicroSignStandIn(text, language);
     if (written != text) {
         if (std::optional<QByteArray> whole = EncodeInCodePage(written, language))
             return *whole;
     }
-QByteArray EncodeInCodePageOrQuestionMark(const QString &text, int language) {
-    if (std::optional<QByteArray> whole = EncodeInCodePage(text, language))
-        return *whole;
     // Character by character (surrogate pairs together) only when something is missing.
     QByteArray bytes;
     for (qsizetype i = 0; i < written.size();) {
