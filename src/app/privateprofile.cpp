@@ -1,14 +1,18 @@
 #include "app/privateprofile.h"
 
+#include "app/atomicfile.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <climits>
 
 namespace kr3950 {
 
 namespace {
+
+// rw------- : the file holds the reporting password.
+constexpr unsigned kOwnerOnlyMode = 0600;
 
 std::optional<QString> sectionName(const QString &line) {
     const QString trimmed = line.trimmed();
@@ -133,16 +137,9 @@ void PrivateProfile::WriteString(const QString &section, const QString &key, con
 }
 
 bool PrivateProfile::Save(const QString &path) const {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // The program's ini file holds the reporting password in plain text: every write leaves it
-    // readable by its owner only, also one that an earlier version left open to others. Set on the
-    // temporary file, before a byte is written.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        return false;
-    file.write(ToText());
-    return file.commit();
+    // readable by its owner only, also one that an earlier version left open to others.
+    return WriteFileAtomically(path, ToText(), kOwnerOnlyMode);
 }
 
 QByteArray PrivateProfile::ToText() const {

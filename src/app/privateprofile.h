@@ -31,9 +31,9 @@ public:
 
     void WriteString(const QString &section, const QString &key, const QString &value);
 
-    // Writes the whole file through a temporary file renamed over it. A new file is readable and
-    // writable by its owner only (the program's ini file holds the reporting password); an existing
-    // file keeps its permissions.
+    // Writes the whole file through a temporary file renamed over it only when complete; after a
+    // failure (a full disk) the file keeps its earlier content. The file is left readable and
+    // writable by its owner only (the program's ini file holds the reporting password).
     bool Save(const QString &path) const;
 
     const QStringList &lines() const { return lines_; }

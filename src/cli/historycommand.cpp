@@ -8,6 +8,7 @@
 #include "history/historyrowwriter.h"
 #include "history/historytrackexport.h"
 #include "maintenance/passwordrules.h"
+#include "print/atomicprint.h"
 #include "print/historypagepainter.h"
 
 #include <QDir>
@@ -297,7 +298,7 @@ int runPrint(CtlContext &context, CHistoryDocument &document, QStringList argume
     };
     QPrinter printer(QPrinter::HighResolution);
     SetUpHistoryPdf(printer, *pdf);
-    const std::optional<int> pages = CHistoryPagePainter(std::move(source)).Print(printer);
+    const std::optional<int> pages = PrintAtomically(CHistoryPagePainter(std::move(source)), printer);
     if (!pages) {
         context.err << "kr3950ctl: cannot write " << *pdf << '\n';
         return kExitError;

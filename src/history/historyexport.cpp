@@ -1,5 +1,6 @@
 #include "history/historyexport.h"
 
+#include "app/atomicfile.h"
 #include "app/codepage.h"
 #include "app/decimalformat.h"
 #include "app/stringtable.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringEncoder>
 
@@ -73,13 +73,10 @@ private:
         return folderMade_;
     }
 
-    // A copy of an earlier export is replaced.
+    // A copy of an earlier export is replaced only by a complete new copy, so a failed copy keeps
+    // the earlier one.
     static bool copyFile(const QString &source, const QString &target) {
-        if (!QFileInfo(source).isFile())
-            return false;
-        if (QFileInfo::exists(target) && !QFile::remove(target))
-            return false;
-        return QFile::copy(source, target);
+        return CopyFileAtomically(source, target);
     }
 
     // `name`, or with "_2", "_3" … before its extension when another source has it already.
@@ -210,13 +207,12 @@ HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, 
             return result;
     }
 
-    QSaveFile file(request.targetPath);
-    if (!file.open(QIODevice::WriteOnly))
+    AtomicFile file(request.targetPath);
+    if (!file.open())
         return result;
     const QByteArray lineEnd("\r\n");
     const auto writeLine = [&](const QString &text) {
-        const QByteArray bytes = EncodeInCodePageOrQuestionMark(text, request.language) + lineEnd;
-        return file.write(bytes) == bytes.size();
+        return file.write(EncodeInCodePageOrQuestionMark(text, request.language) + lineEnd);
     };
     if (!writeLine(request.instrumentTitle))
         return result;
@@ -224,7 +220,7 @@ HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, 
     AttachmentCopier copier(result.attachmentsFolder, result.copies);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         if (progress && index % kProgressStep == 0 && !progress(index, rows.size())) {
-            file.cancelWriting();
+            file.cancel();
             result.status = HistoryExportStatus::Cancelled;
             return result;
         }
@@ -247,7 +243,7 @@ HistoryExportResult ExportHistoryText(const std::vector<HistoryTableRow> &rows, 
             return result;
     }
     if (progress && !progress(rows.size(), rows.size())) {
-        file.cancelWriting();
+        file.cancel();
         result.status = HistoryExportStatus::Cancelled;
         return result;
     }

@@ -10,6 +10,7 @@
 #include "history/kr3950doc.h"
 #include "history/kr3950treeview.h"
 #include "history/numberedmessage.h"
+#include "print/atomicprint.h"
 #include "print/historypagepainter.h"
 #include "spectrum/spectrumfilechooser.h"
 #include "spectrum/spectrumsaveas.h"
@@ -172,7 +173,7 @@ void CHistoryOutputCommands::OnPrint() {
             return;
     }
     printer->setPrintRange(QPrinter::AllPages);
-    if (!CHistoryPagePainter(PrintSource()).Print(*printer)) {
+    if (!PrintAtomically(CHistoryPagePainter(PrintSource()), *printer)) {
         showMessage(&window_, QMessageBox::Critical, QStringLiteral("messagePrintFailed"),
                     tr("ERROR! The printer could not start printing."));
     }

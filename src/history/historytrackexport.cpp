@@ -1,5 +1,6 @@
 #include "history/historytrackexport.h"
 
+#include "app/atomicfile.h"
 #include "app/decimalformat.h"
 #include "history/historytablerows.h"
 #include "instrument/targetwriteaccess.h"
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QTime>
 #include <QXmlStreamWriter>
 
@@ -162,13 +162,7 @@ std::vector<TrackPoint> TrackPointsOfDay(const HistoryDay &day, const KR3950Date
 }
 
 bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const QString &path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = format == TrackFormat::Gpx ? gpxOf(points) : geoJsonOf(points);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    return WriteFileAtomically(path, format == TrackFormat::Gpx ? gpxOf(points) : geoJsonOf(points));
 }
 
 bool WriteTrack(const std::vector<TrackPoint> &points, TrackFormat format, const QString &path,

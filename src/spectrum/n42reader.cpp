@@ -1,5 +1,6 @@
 #include "spectrum/n42reader.h"
 
+#include "app/atomicfile.h"
 #include "app/decimalformat.h"
 #include "spectrum/n42elementindex.h"
 #include "spectrum/n42values.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <ctime>
 
 namespace kr3950 {
@@ -253,17 +253,8 @@ bool ReadN42Spectrum(const QString &path, SpectrumRecord &record) {
 bool SaveN42Copy(const SpectrumRecord &record, const QString &targetPath) {
     if (QFileInfo(record.path).absoluteFilePath() == QFileInfo(targetPath).absoluteFilePath())
         return QFile::exists(record.path);
-    // The copy is made beside the target and renamed over it, so a failed copy never costs the
-    // file that was there.
-    const QString partial = targetPath + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(record.path, partial))
-        return false;
-    if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(targetPath).constData()) != 0) {
-        QFile::remove(partial);
-        return false;
-    }
-    return true;
+    // A failed copy never costs the file that was there.
+    return CopyFileAtomically(record.path, targetPath);
 }
 
 } // namespace kr3950

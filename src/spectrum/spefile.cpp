@@ -1,11 +1,11 @@
 #include "spectrum/spefile.h"
 
+#include "app/atomicfile.h"
 #include "app/codepage.h"
 #include "app/interfacelanguage.h"
 #include "spectrum/spectrumrecord.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -141,14 +141,7 @@ bool WriteSpeFile(const SpectrumRecord &record, const QString &instrumentTitle, 
     const std::optional<QByteArray> bytes = EncodeInCodePage(lines.text(), InterfaceLanguage::Current());
     if (!bytes)
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(*bytes) != bytes->size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(path, *bytes);
 }
 
 } // namespace kr3950

@@ -14,7 +14,8 @@ double SolveChannelForEnergy(const SpectrumRecord &record, double energy, int ch
 // Writes the record as a GBS identify spectrum file (".spe"): keyword lines and value lines, CR LF
 // line ends, full stops in every number, 8-bit text in the interface language's code page. The
 // second line is `instrumentTitle` followed by the record's instrument version. Answers false when
-// the file cannot be written or a text cannot be represented; the file is then not left behind.
+// the file cannot be written or a text cannot be represented; no partial file is then left behind
+// and an existing file keeps its content.
 bool WriteSpeFile(const SpectrumRecord &record, const QString &instrumentTitle, const QString &path);
 
 } // namespace kr3950

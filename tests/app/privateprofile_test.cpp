@@ -1,11 +1,14 @@
 #include "app/privateprofile.h"
 
+#include "support/filesizelimit.h"
 #include "support/qtprinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using kr3950::PrivateProfile;
 
@@ -106,4 +109,38 @@ TEST(PrivateProfile, RewritingKeepsEveryOtherLine) {
                               "x=y\n"
                               "[GPS]\n"
                               "Port=/dev/ttyUSB0\n");
+}
+
+// On a full disk (a write past the file size limit fails) Save reports the failure and the ini file
+// keeps its password digest and settings byte for byte, with its owner-only mode; no temporary file
+// stays beside it. A small file fails at its only write, a large one midway.
+TEST(PrivateProfile, AFailedSaveKeepsTheEarlierFile) {
+    const QByteArray earlier = "[general]\npwd=c4ca4238a0b923820dcc509a6f75849b\nlanguage=1\n";
+    struct Case {
+        const char *name;
+        int keys;
+        long long limit;
+    };
+    const Case cases[] = {{"small", 1, 16}, {"large", 2000, 64 * 1024}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString path = writeFile(dir, earlier);
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        PrivateProfile profile = PrivateProfile::Load(path);
+        profile.WriteString("general", "pwd", "0123456789abcdef0123456789abcdef");
+        for (int key = 0; key < c.keys; ++key)
+            profile.WriteString("ZENET", QString("key%1").arg(key), QString(100, 'v'));
+        ASSERT_GT(profile.ToText().size(), 2 * c.limit);
+
+        const int exitCode =
+            kr3950::test::ExitCodeUnderFileSizeLimit(c.limit, [&] { return profile.Save(path) ? 1 : 0; });
+        EXPECT_EQ(exitCode, 0) << "the failure is reported";
+        EXPECT_EQ(readFile(path), earlier);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0600U);
+        EXPECT_EQ(kr3950::test::FolderEntries(dir.path()), QStringList{"test.ini"});
+    }
 }

@@ -5,6 +5,7 @@
 #include "spectrum/spectrumdelete.h"
 #include "spectrum/spectrumrecord.h"
 #include "support/ctlrunner.h"
+#include "support/filesizelimit.h"
 #include "support/tempinstrument.h"
 
 #include <gtest/gtest.h>
@@ -131,24 +132,35 @@ TEST_F(SpectrumFileTest, SaveAsWritesTheChosenFormatAndBracketsInstrumentTargets
     EXPECT_EQ(instrument.ReadFile(kSpectrum), original);
 }
 
-// Each writer fails after the old file was found: a title the code page cannot hold, the copy's
-// partial file blocked by a folder, a folder that cannot be written (not for root, who may write
-// anywhere). The old file stays as it was.
+// Each writer fails after the old file was found: a title the code page cannot hold, a full disk
+// (a file size limit that a small file passes at its only write, a large copy midway), a folder
+// that cannot be written (not for root, who may write anywhere). The old file stays as it was and
+// no temporary file is left beside it.
 TEST_F(SpectrumFileTest, FailedSaveKeepsTheOldFile) {
     const QString folder = outside.filePath("old");
     ASSERT_TRUE(QDir().mkpath(folder));
+    const QString largeSource = outside.filePath("large.xml");
+    QFile large(largeSource);
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly));
+    large.write(QByteArray(1024 * 1024, ' '));
+    large.close();
+    constexpr long long kNoLimit = -1;
     struct Case {
         const char *name;
         QString title;
-        bool blockPartial;
+        long long fileSizeLimit;
+        bool largeSource;
         bool lockFolder;
     };
     const Case cases[] = {
-        {"old.spe", QString::fromUtf8("\u6e2c\u5b9a\u5668"), false, false},
-        {"old.xml", "KR3950", true, false},
-        {"locked.spe", "KR3950", false, true},
-        {"locked.xml", "KR3950", false, true},
+        {"old.spe", QString::fromUtf8("\u6e2c\u5b9a\u5668"), kNoLimit, false, false},
+        {"full.spe", "KR3950", 16, false, false},
+        {"full.xml", "KR3950", 16, false, false},
+        {"fullmidway.xml", "KR3950", 256 * 1024, true, false},
+        {"locked.spe", "KR3950", kNoLimit, false, true},
+        {"locked.xml", "KR3950", kNoLimit, false, true},
     };
+    QStringList written;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         if (c.lockFolder && ::geteuid() == 0)
@@ -156,18 +168,27 @@ TEST_F(SpectrumFileTest, FailedSaveKeepsTheOldFile) {
         const QString target = folder + "/" + c.name;
         QFile old(target);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old");
+        old.write("old, a little longer than the smallest limit");
         old.close();
-        if (c.blockPartial) {
-            ASSERT_TRUE(QDir().mkpath(target + ".part"));
-        }
+        written << c.name;
+        SpectrumRecord source = record;
+        if (c.largeSource)
+            source.path = largeSource;
+        const auto save = [&] {
+            return SaveSpectrumAs(source, c.title, target, library, instrument.root()).saved;
+        };
         if (c.lockFolder)
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-        EXPECT_FALSE(SaveSpectrumAs(record, c.title, target, library, instrument.root()).saved);
+        if (c.fileSizeLimit == kNoLimit)
+            EXPECT_FALSE(save());
+        else
+            EXPECT_EQ(ExitCodeUnderFileSizeLimit(c.fileSizeLimit, [&] { return save() ? 1 : 0; }), 0);
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile file(target);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), "old");
+        EXPECT_EQ(file.readAll(), "old, a little longer than the smallest limit");
+        written.sort();
+        EXPECT_EQ(FolderEntries(folder), written);
     }
 }
 
@@ -286,6 +307,28 @@ TEST_F(SpectrumCtlTest, PlotRefusesBadArguments) {
         EXPECT_EQ(Run(arguments).exitCode, 2) << arguments.join(' ').toStdString();
     }
     EXPECT_EQ(Run({"spectrum", "plot", "SPECTRUM/NOPE.xml"}).exitCode, 1);
+}
+
+// On a full disk (a write past the file size limit fails) spectrum save says 173 and exits 1; the
+// old file keeps its content and no temporary file is left.
+TEST_F(SpectrumCtlTest, SaveOnAFullDiskFailsAndKeepsTheOldFile) {
+    for (const char *name : {"old.spe", "old.xml"}) {
+        SCOPED_TRACE(name);
+        QTemporaryDir out;
+        const QString target = out.filePath(name);
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old, a little longer than the limit");
+        old.close();
+        const CtlResult result =
+            ctl->RunWithFileSizeLimit({"spectrum", "save", kSpectrum, target}, instrument.root(), 16);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err.trimmed(), "ERROR! Cannot save the spectrum!");
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), "old, a little longer than the limit");
+        EXPECT_EQ(FolderEntries(out.path()), QStringList{name});
+    }
 }
 
 TEST_F(SpectrumCtlTest, SaveAndDeleteFollowTheWindowsRules) {

@@ -1,5 +1,7 @@
 #include "support/ctlrunner.h"
 
+#include "support/filesizelimit.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,6 +33,14 @@ CtlResult CtlRunner::Run(const QStringList &arguments, const QString &root, int 
     QProcess process;
     process.start(ctl_, root.isEmpty() ? arguments : QStringList{QStringLiteral("--root"), root} + arguments);
     return finish(process, timeoutMs);
+}
+
+CtlResult CtlRunner::RunWithFileSizeLimit(const QStringList &arguments, const QString &root,
+                                          long long limitBytes) const {
+    QProcess process;
+    process.setChildProcessModifier([limitBytes] { LimitFileSizeOfThisProcess(limitBytes); });
+    process.start(ctl_, root.isEmpty() ? arguments : QStringList{QStringLiteral("--root"), root} + arguments);
+    return finish(process, 30000);
 }
 
 CtlResult CtlRunner::RunWithInput(const QStringList &arguments, const QByteArray &input,

@@ -28,6 +28,10 @@ public:
 
     // Runs the copy with the arguments; `root` non-empty puts "--root ROOT" in front.
     CtlResult Run(const QStringList &arguments, const QString &root = {}, int timeoutMs = 30000) const;
+    // The same with every file the copy writes limited to `limitBytes` (see
+    // LimitFileSizeOfThisProcess): a write past the limit fails as on a full disk.
+    CtlResult RunWithFileSizeLimit(const QStringList &arguments, const QString &root,
+                                   long long limitBytes) const;
     // The same with `input` on standard input, which then ends.
     CtlResult RunWithInput(const QStringList &arguments, const QByteArray &input,
                            const QString &root = {}) const;
