@@ -416,6 +416,21 @@ TRANSLATIONS = {
     223: ("Немецкий", "Deutsch", "Allemand", "ドイツ語"),
     224: ("Французский", "Französisch", "Français", "フランス語"),
     225: ("Японский", "Japanisch", "Japonais", "日本語"),
+    232: ("%1 записан.", "%1 wurde geschrieben.", "%1 a été écrit.", "%1 を書き込みました。"),
+    233: ("%1 не записан.", "%1 wurde nicht geschrieben.", "%1 n'a pas été écrit.", "%1 は書き込まれていません。"),
+    234: (
+        "ВНИМАНИЕ! Настройки прибора были изменены другой программой, пока они были открыты здесь (%1). "
+        "Ничего не записано. Прочитать настройки заново? Ваши изменения будут показаны снова там, где "
+        "параметр ещё существует.",
+        "WARNUNG! Die Geräteeinstellungen wurden außerhalb dieses Programms geändert, während sie hier "
+        "geöffnet waren (%1). Es wurde nichts geschrieben. Möchten Sie die Einstellungen neu lesen? Ihre "
+        "Änderungen werden wieder angezeigt, wo die Einstellung noch vorhanden ist.",
+        "ATTENTION ! Les paramètres de l'appareil ont été modifiés en dehors de ce programme pendant qu'ils "
+        "étaient ouverts ici (%1). Rien n'a été écrit. Voulez-vous relire les paramètres ? Vos modifications "
+        "seront de nouveau affichées là où le paramètre existe encore.",
+        "警告: ここで開いている間に、機器の設定がこのプログラム以外で変更されました (%1)。何も書き込まれて"
+        "いません。設定を読み直しますか? 変更内容は、その設定がまだ存在する箇所に再び表示されます。",
+    ),
     315: ("Дополнительная информация", "Zusatzinformationen", "Informations supplémentaires", "追加情報"),
     319: ("Фильтр истории", "Verlaufsfilter", "Filtre de l'historique", "履歴フィルター"),
     320: ("Новый пароль", "Neues Passwort", "Nouveau mot de passe", "新しいパスワード"),

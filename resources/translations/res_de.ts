@@ -1172,6 +1172,21 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>Japanisch</translation>
     </message>
     <message>
+        <source>%1 was written.</source>
+        <comment>232</comment>
+        <translation>%1 wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <comment>233</comment>
+        <translation>%1 wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>WARNING! The instrument settings were changed outside this program while they were open here (%1). Nothing was written. Do you want to read the settings again? Your changes will be shown again where the setting still exists.</source>
+        <comment>234</comment>
+        <translation>WARNUNG! Die Geräteeinstellungen wurden außerhalb dieses Programms geändert, während sie hier geöffnet waren (%1). Es wurde nichts geschrieben. Möchten Sie die Einstellungen neu lesen? Ihre Änderungen werden wieder angezeigt, wo die Einstellung noch vorhanden ist.</translation>
+    </message>
+    <message>
         <source>Additional Info</source>
         <comment>315</comment>
         <translation>Zusatzinformationen</translation>

@@ -1172,6 +1172,21 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>Japonais</translation>
     </message>
     <message>
+        <source>%1 was written.</source>
+        <comment>232</comment>
+        <translation>%1 a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <comment>233</comment>
+        <translation>%1 n&apos;a pas été écrit.</translation>
+    </message>
+    <message>
+        <source>WARNING! The instrument settings were changed outside this program while they were open here (%1). Nothing was written. Do you want to read the settings again? Your changes will be shown again where the setting still exists.</source>
+        <comment>234</comment>
+        <translation>ATTENTION ! Les paramètres de l&apos;appareil ont été modifiés en dehors de ce programme pendant qu&apos;ils étaient ouverts ici (%1). Rien n&apos;a été écrit. Voulez-vous relire les paramètres ? Vos modifications seront de nouveau affichées là où le paramètre existe encore.</translation>
+    </message>
+    <message>
         <source>Additional Info</source>
         <comment>315</comment>
         <translation>Informations supplémentaires</translation>

@@ -1172,6 +1172,21 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>日本語</translation>
     </message>
     <message>
+        <source>%1 was written.</source>
+        <comment>232</comment>
+        <translation>%1 を書き込みました。</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <comment>233</comment>
+        <translation>%1 は書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>WARNING! The instrument settings were changed outside this program while they were open here (%1). Nothing was written. Do you want to read the settings again? Your changes will be shown again where the setting still exists.</source>
+        <comment>234</comment>
+        <translation>警告: ここで開いている間に、機器の設定がこのプログラム以外で変更されました (%1)。何も書き込まれていません。設定を読み直しますか? 変更内容は、その設定がまだ存在する箇所に再び表示されます。</translation>
+    </message>
+    <message>
         <source>Additional Info</source>
         <comment>315</comment>
         <translation>追加情報</translation>

@@ -1172,6 +1172,21 @@ KR3950BuiltInSoftware.Document</translation>
         <translation>Японский</translation>
     </message>
     <message>
+        <source>%1 was written.</source>
+        <comment>232</comment>
+        <translation>%1 записан.</translation>
+    </message>
+    <message>
+        <source>%1 was not written.</source>
+        <comment>233</comment>
+        <translation>%1 не записан.</translation>
+    </message>
+    <message>
+        <source>WARNING! The instrument settings were changed outside this program while they were open here (%1). Nothing was written. Do you want to read the settings again? Your changes will be shown again where the setting still exists.</source>
+        <comment>234</comment>
+        <translation>ВНИМАНИЕ! Настройки прибора были изменены другой программой, пока они были открыты здесь (%1). Ничего не записано. Прочитать настройки заново? Ваши изменения будут показаны снова там, где параметр ещё существует.</translation>
+    </message>
+    <message>
         <source>Additional Info</source>
         <comment>315</comment>
         <translation>Дополнительная информация</translation>

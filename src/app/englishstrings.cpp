@@ -186,6 +186,13 @@ constexpr StringEntry kEnglishStrings[] = {
     {223, "German"},
     {224, "French"},
     {225, "Japanese"},
+    // writing the instrument settings: one line per file after 157, and files changed on the
+    // instrument while the sheet was open
+    {232, "%1 was written."},
+    {233, "%1 was not written."},
+    {234, "WARNING! The instrument settings were changed outside this program while they were open here "
+          "(%1). Nothing was written. Do you want to read the settings again? Your changes will be shown "
+          "again where the setting still exists."},
     // context menu of the additional-information list
     {315, "Additional Info"},
     // dialog captions

@@ -13,7 +13,9 @@
 #include "reporting/zenetthread.h"
 #include "settings/deviceset.h"
 #include "settings/instrumentsettings.h"
+#include "settings/settingsedits.h"
 #include "settings/settingssheetclose.h"
+#include "settings/settingswritetexts.h"
 
 namespace kr3950 {
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kSettingsNotRead = 148;
 constexpr int kSettingsNotWritten = 157;
+constexpr int kSettingsChangedOutside = 234;
 constexpr int kDeleteHistoryQuestion = 161;
 constexpr int kDeleteSpectraQuestion = 162;
 constexpr int kHistoryNotRemoved = 179;
@@ -117,14 +120,47 @@ void CKR3950Doc::OnInstrumentSettings(QWidget *dialogParent) {
         return;
     }
     const bool sievertUnits = appConfig_.sievertUnits;
-    CDeviceSet sheet(*settings_, appConfig_, dialogParent);
-    const bool accepted = sheet.exec() == QDialog::Accepted;
-    if (!CloseInstrumentSettingsSheet(accepted, *settings_, appConfig_, library_))
-        ShowNumberedMessage(dialogParent, kSettingsNotWritten, MessageKind::Error);
+    while (RunInstrumentSettingsSheet(dialogParent) == SheetRun::ShowAgain) {
+    }
     // The Measurement page switches the dose-rate unit at once; the table follows it after OK
     // (after Cancel the files read again bring the old unit back).
     if (appConfig_.sievertUnits != sievertUnits)
         Q_EMIT updateAllViews(kHintFilter);
+}
+
+// One showing of the sheet. When a file changed on the instrument while the sheet was open,
+// nothing was written and the user may read the settings again: the sheet then shows the new
+// values with the user's own changes put back.
+CKR3950Doc::SheetRun CKR3950Doc::RunInstrumentSettingsSheet(QWidget *dialogParent) {
+    bool accepted = false;
+    {
+        CDeviceSet sheet(*settings_, appConfig_, dialogParent);
+        accepted = sheet.exec() == QDialog::Accepted;
+    }
+    if (!accepted) {
+        CloseInstrumentSettingsSheet(false, *settings_, appConfig_, library_);
+        return SheetRun::Done;
+    }
+    const SheetWriteResult written = WriteSheetSettings(*settings_, appConfig_, library_);
+    if (written.changedOutside == 0) {
+        if (!written.write.ok)
+            ShowNumberedMessageText(dialogParent, kSettingsNotWritten, MessageKind::Error,
+                                    SettingsNotWrittenText(written.write));
+        return SheetRun::Done;
+    }
+    if (AskNumberedQuestion(dialogParent, kSettingsChangedOutside,
+                            {SettingsFileNames(written.changedOutside)}) != QuestionAnswer::Yes) {
+        // As after Cancel: the values in memory are the instrument's again.
+        CloseInstrumentSettingsSheet(false, *settings_, appConfig_, library_);
+        return SheetRun::Done;
+    }
+    const SettingsRereadResult reread = ReadSettingsKeepingEdits(*settings_, appConfig_, library_);
+    if (reread.failedFile != 0) {
+        ShowNumberedMessage(dialogParent, kSettingsNotRead, MessageKind::Error,
+                            {SettingsFileNameOfBit(reread.failedFile)});
+        return SheetRun::Done;
+    }
+    return SheetRun::ShowAgain;
 }
 
 void CKR3950Doc::OnClearHistory(QWidget *dialogParent) {

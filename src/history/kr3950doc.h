@@ -49,6 +49,8 @@ public:
     bool AskPassword(QWidget *dialogParent) const;
 
 private:
+    enum class SheetRun { Done, ShowAgain };
+    SheetRun RunInstrumentSettingsSheet(QWidget *dialogParent);
     void StartReportingThread();
     void StopReportingThread();
 

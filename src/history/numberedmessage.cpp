@@ -38,7 +38,10 @@ QString messageText(int id, const QStringList &arguments) {
 } // namespace
 
 bool ShowNumberedMessage(QWidget *parent, int id, MessageKind kind, const QStringList &arguments) {
-    const QString text = messageText(id, arguments);
+    return ShowNumberedMessageText(parent, id, kind, messageText(id, arguments));
+}
+
+bool ShowNumberedMessageText(QWidget *parent, int id, MessageKind kind, const QString &text) {
     const QMessageBox::StandardButtons buttons =
         kind == MessageKind::Question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
     QMessageBox box(iconOf(kind), Text(kApplicationTitle), text, buttons, parent);

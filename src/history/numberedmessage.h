@@ -14,6 +14,10 @@ enum class MessageKind { Error, Question, Information, Warning, Plain };
 // is named "message<id>". Answers true for Yes (questions) or OK.
 bool ShowNumberedMessage(QWidget *parent, int id, MessageKind kind, const QStringList &arguments = {});
 
+// Shows `text`, composed from message `id` and more, as that message (icon and buttons of `kind`,
+// box named "message<id>").
+bool ShowNumberedMessageText(QWidget *parent, int id, MessageKind kind, const QString &text);
+
 // The answer to a Yes/No question. Escape or closing the box is neither Yes nor No: the user
 // backed out of the whole command.
 enum class QuestionAnswer { Yes, No, Cancelled };

@@ -19,4 +19,22 @@ const SettingsWriteMap &InstrumentSettings::writeMap(int fileBit) const {
     return const_cast<InstrumentSettings *>(this)->writeMap(fileBit);
 }
 
+void InstrumentSettings::KeepReadValues() {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        readValues_[i] = items_[i].value;
+}
+
+std::size_t InstrumentSettings::fileSlot(int fileBit) {
+    switch (fileBit) {
+    case kGammaXmlBit:
+        return 1;
+    case kNeutronXmlBit:
+        return 2;
+    case kGmXmlBit:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 } // namespace kr3950

@@ -3,6 +3,7 @@
 #include "settings/settingsitem.h"
 #include "settings/settingsitemtable.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -39,8 +40,22 @@ public:
     // Bits of the files whose values a page changed; the write-back writes exactly these.
     int changedSettingsFiles = 0;
 
+    // What the last read found, so that a later write can tell the user's changes from changes
+    // made on the instrument meanwhile: every item's value and a digest of each file's content
+    // (empty for a file that was not read).
+    const QString &readValue(int index) const { return readValues_.at(index); }
+    const QByteArray &readDigest(int fileBit) const { return readDigests_.at(fileSlot(fileBit)); }
+    void SetReadDigest(int fileBit, const QByteArray &digest) { readDigests_.at(fileSlot(fileBit)) = digest; }
+    void ClearReadDigests() { readDigests_ = {}; }
+    // Takes the current values as the values read.
+    void KeepReadValues();
+
 private:
+    static std::size_t fileSlot(int fileBit);
+
     std::array<SettingsItem, kSettingsItemCount> items_;
+    std::array<QString, kSettingsItemCount> readValues_;
+    std::array<QByteArray, 4> readDigests_;
 };
 
 // Fills the four write maps from scratch with the items written in the given mode, in the

@@ -1,5 +1,6 @@
 #include "settings/readinstrumentsettings.h"
 
+#include "settings/settingsfilechanges.h"
 #include "settings/settingsfilereaders.h"
 
 #include "app/appconfig.h"
@@ -12,7 +13,8 @@ namespace {
 
 constexpr int kGammaNeutronFlags = kSettingsXmlBit | kGammaXmlBit | kNeutronXmlBit;
 constexpr int kBaseFlags = kSettingsXmlBit | kGammaXmlBit;
-constexpr int kEnableText = 188; // "Enable"
+constexpr int kEnableText = 188;      // "Enable"
+constexpr int kSievertUnitText = 190; // "Sv/h"
 
 struct OnlineStatus {
     int batteryCharge = 0;
@@ -29,6 +31,32 @@ OnlineStatus readOnlineStatus(const AppConfig &config, const KR3950Library &libr
     if (library.ReadOnlineData(config.instrumentRoot, record) != 0)
         status.temperature = record.temperature;
     return status;
+}
+
+// The digest is taken before the file is parsed: should the file change in between, the digest
+// no longer matches the file and the next write sees a change, never the reverse.
+bool readFile(int fileBit, InstrumentSettings &settings, AppConfig &config) {
+    settings.SetReadDigest(fileBit, SettingsFileDigest(SettingsFilePath(config, fileBit)));
+    switch (fileBit) {
+    case kSettingsXmlBit:
+        return ReadSettingsXml(settings, config);
+    case kGammaXmlBit:
+        return ReadGammaXml(settings, config);
+    case kNeutronXmlBit:
+        return ReadNeutronXml(settings, config);
+    default:
+        return ReadGmXml(settings, config);
+    }
+}
+
+int readFiles(InstrumentSettings &settings, AppConfig &config) {
+    if (!readFile(kSettingsXmlBit, settings, config))
+        return kSettingsXmlBit;
+    for (int fileBit : {kGammaXmlBit, kNeutronXmlBit, kGmXmlBit}) {
+        if ((config.detectorFlags & fileBit) != 0 && !readFile(fileBit, settings, config))
+            return fileBit;
+    }
+    return 0;
 }
 
 } // namespace
@@ -48,15 +76,17 @@ bool SearchModeEnabled(const InstrumentSettings &settings) {
         .contains(settings.item(kSettingsXmlBit, u"InstrumentParameters/SearchMode").value);
 }
 
+bool SievertUnits(const InstrumentSettings &settings) {
+    return settings.item(kSettingsXmlBit, u"InstrumentParameters/Units/DER")
+        .value.contains(Text(kSievertUnitText));
+}
+
 int ReadInstrumentSettings(InstrumentSettings &settings, AppConfig &config, const KR3950Library &library) {
-    if (!ReadSettingsXml(settings, config))
-        return kSettingsXmlBit;
-    if ((config.detectorFlags & kGammaXmlBit) != 0 && !ReadGammaXml(settings, config))
-        return kGammaXmlBit;
-    if ((config.detectorFlags & kNeutronXmlBit) != 0 && !ReadNeutronXml(settings, config))
-        return kNeutronXmlBit;
-    if ((config.detectorFlags & kGmXmlBit) != 0 && !ReadGmXml(settings, config))
-        return kGmXmlBit;
+    settings.ClearReadDigests();
+    const int failedFile = readFiles(settings, config);
+    settings.KeepReadValues();
+    if (failedFile != 0)
+        return failedFile;
     const OnlineStatus status = readOnlineStatus(config, library);
     config.batteryCharge = status.batteryCharge;
     config.instrumentTemperature = status.temperature;

@@ -1,6 +1,7 @@
 #include "settings/writeinstrumentsettings.h"
 
 #include "settings/readinstrumentsettings.h"
+#include "settings/settingsfilechanges.h"
 
 #include "app/appconfig.h"
 #include "instrument/kr3950library.h"
@@ -28,26 +29,6 @@ KR3950DateTime localTimeRecord(const QDateTime &now) {
     return record;
 }
 
-// SETTINGS.XML whenever asked for; the detector files only when the model has them.
-bool isFileWritten(int fileBit, int changedFiles, int detectorFlags) {
-    if ((changedFiles & fileBit) == 0)
-        return false;
-    return fileBit == kSettingsXmlBit || (detectorFlags & fileBit) != 0;
-}
-
-QString settingsFilePath(const AppConfig &config, int fileBit) {
-    switch (fileBit) {
-    case kSettingsXmlBit:
-        return config.settingsXmlPath;
-    case kGammaXmlBit:
-        return config.gammaXmlPath;
-    case kNeutronXmlBit:
-        return config.neutronXmlPath;
-    default:
-        return config.gmXmlPath;
-    }
-}
-
 constexpr int kFileBitsInOrder[] = {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit};
 
 // The instrument takes the files into use in the order 1, 2, 4, 8 and stops at its first refusal,
@@ -61,30 +42,37 @@ void applyWrittenFiles(int writtenFiles, const AppConfig &config, const KR3950Li
 
 } // namespace
 
-bool WriteInstrumentSettings(const InstrumentSettings &settings, int changedFiles, AppConfig &config,
-                             const KR3950Library &library, const FileReplaceTiming &timing) {
+int SettingsFilesToWrite(int changedFiles, int detectorFlags) {
+    return changedFiles & (kSettingsXmlBit | (detectorFlags & kAllSettingsFileBits));
+}
+
+SettingsWriteResult WriteInstrumentSettings(const InstrumentSettings &settings, int changedFiles,
+                                            AppConfig &config, const KR3950Library &library,
+                                            const FileReplaceTiming &timing) {
+    SettingsWriteResult result;
+    result.filesToWrite = SettingsFilesToWrite(changedFiles, config.detectorFlags);
     if (config.syncInstrumentClock &&
         library.SetInstrumentClock(config.instrumentRoot, localTimeRecord(QDateTime::currentDateTime())) == 0)
-        return false;
-    int writtenFiles = 0;
+        return result;
     bool complete = true;
     for (int fileBit : kFileBitsInOrder) {
-        if (!isFileWritten(fileBit, changedFiles, config.detectorFlags))
+        if ((result.filesToWrite & fileBit) == 0)
             continue;
-        if (!WriteSettingsFile(settingsFilePath(config, fileBit), settings.writeMap(fileBit), config, library,
+        if (!WriteSettingsFile(SettingsFilePath(config, fileBit), settings.writeMap(fileBit), config, library,
                                timing)) {
             complete = false;
             break;
         }
-        writtenFiles |= fileBit;
+        result.writtenFiles |= fileBit;
     }
     // A file that was written is taken into use even when a later one failed: the instrument
     // would otherwise hold a new file it never reads.
-    applyWrittenFiles(writtenFiles, config, library);
+    applyWrittenFiles(result.writtenFiles, config, library);
     if (!complete)
-        return false;
+        return result;
     config.searchModeEnabled = SearchModeEnabled(settings);
-    return true;
+    result.ok = true;
+    return result;
 }
 
 } // namespace kr3950

@@ -228,7 +228,7 @@ TEST_F(SettingsSheetTest, RefusalsOfTheInstrument) {
         if (c.message157) {
             EXPECT_EQ(seen[2],
                       "message157: ERROR! Instrument settings were not written! Check the device connection "
-                      "and repeat.");
+                      "and repeat.\nSETTINGS.XML was not written.");
         }
         EXPECT_EQ(settingsXml().contains("<LabelTimeout>7</LabelTimeout>"), c.written);
     }
