@@ -31,8 +31,9 @@ using CommandHandler = int (*)(CtlContext &context, QStringList arguments);
 
 struct CtlCommand {
     const char *name;
-    const char *usage;
+    const char *usage; // alternatives separated by " | "
     CommandHandler run;
+    const char *summary; // what the command does, for its --help
 };
 
 // Prints "kr3950ctl: <message>" to the error stream and answers kExitUsage.

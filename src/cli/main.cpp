@@ -30,11 +30,32 @@ int UsageError(CtlContext &context, const QString &message) {
 
 namespace {
 
+constexpr char kGlobalOptions[] = "[--root DIR] [--language N] [--techno]";
+
 void printUsage(QTextStream &stream) {
-    stream << "usage: kr3950ctl [--root DIR] [--language N] [--techno] COMMAND [ARGUMENTS]\n"
+    stream << "usage: kr3950ctl " << kGlobalOptions << " COMMAND [ARGUMENTS]\n"
+           << "       kr3950ctl COMMAND --help | --version\n"
               "commands:\n";
     for (const CtlCommand &command : kCommands)
         stream << "  " << command.usage << '\n';
+}
+
+// COMMAND --help: one usage line per alternative of the command, then what it does.
+void printCommandHelp(QTextStream &stream, const CtlCommand &command) {
+    const QString name = QLatin1String(command.name);
+    QString usage = QLatin1String(command.usage);
+    if (usage.startsWith(name + QLatin1Char(' ')))
+        usage = usage.mid(name.size() + 1);
+    else if (usage == name)
+        usage.clear();
+    const QStringList alternatives = usage.split(QStringLiteral(" | "));
+    for (qsizetype i = 0; i < alternatives.size(); ++i) {
+        stream << (i == 0 ? "usage: " : "       ") << "kr3950ctl " << kGlobalOptions << ' ' << name;
+        if (!alternatives[i].isEmpty())
+            stream << ' ' << alternatives[i];
+        stream << '\n';
+    }
+    stream << '\n' << command.summary << '\n';
 }
 
 const CtlCommand *findCommand(const QString &name) {
@@ -88,11 +109,19 @@ int main(int argc, char *argv[]) {
         printUsage(parsed.rest.isEmpty() ? err : out);
         return parsed.rest.isEmpty() ? kExitUsage : kExitOk;
     }
+    if (parsed.rest.first() == QLatin1String("--version")) {
+        out << "kr3950ctl " << KR3950_VERSION << '\n';
+        return kExitOk;
+    }
     const CtlCommand *command = findCommand(parsed.rest.first());
     if (command == nullptr) {
         err << "kr3950ctl: unknown command " << parsed.rest.first() << '\n';
         printUsage(err);
         return kExitUsage;
+    }
+    if (parsed.rest.contains(QStringLiteral("--help"))) {
+        printCommandHelp(out, *command);
+        return kExitOk;
     }
 
     // The root must be in place before the instrument library answers its first question.

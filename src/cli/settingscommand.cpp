@@ -3,6 +3,7 @@
 #include "app/appconfig.h"
 #include "app/stringtable.h"
 #include "settings/readinstrumentsettings.h"
+#include "settings/settingsvaluecheck.h"
 #include "settings/writeinstrumentsettings.h"
 
 #include <utility>
@@ -13,6 +14,7 @@ namespace kr3950::cli {
 namespace {
 
 constexpr int kSettingsNotReadMessage = 148;
+constexpr int kParameterOutOfRangeMessage = 149;
 constexpr int kSettingsNotWrittenMessage = 157;
 
 // One field per line: backslash, tab, CR and LF are written as \\, \t, \r and \n.
@@ -71,13 +73,12 @@ int runRead(CtlContext &context, const QStringList &arguments) {
     return result == 0 ? kExitOk : kExitError;
 }
 
-using Assignment = std::pair<int, QString>; // item index, value
-
 int runWrite(CtlContext &context, QStringList arguments) {
     const bool noClock = TakeSwitch(arguments, QStringLiteral("--no-clock"));
+    const bool unchecked = TakeSwitch(arguments, QStringLiteral("--unchecked"));
     if (arguments.isEmpty())
         return UsageError(context, QStringLiteral("settings write takes NAME=VALUE arguments"));
-    std::vector<Assignment> assignments;
+    SettingsValues assignments;
     for (const QString &argument : std::as_const(arguments)) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         const std::optional<int> index =
@@ -109,6 +110,14 @@ int runWrite(CtlContext &context, QStringList arguments) {
                                            SettingsItemName(index));
         }
     }
+    // A value goes in as the settings page that edits the item would store it, unless asked not to.
+    if (!unchecked) {
+        if (const std::optional<int> refused =
+                FindRefusedSettingsValue(settings, context.config, assignments)) {
+            context.err << Text(kParameterOutOfRangeMessage) << " (" << SettingsItemName(*refused) << ")\n";
+            return kExitError;
+        }
+    }
     for (const auto &[index, value] : assignments) {
         settings.item(index).value = value;
         settings.changedSettingsFiles |= SettingsItemTable()[index].fileBit;
@@ -125,7 +134,8 @@ int runWrite(CtlContext &context, QStringList arguments) {
 
 } // namespace
 
-// kr3950ctl settings read | settings write [--no-clock] NAME=VALUE... | settings pages | settings page ...
+// kr3950ctl settings read | settings write [--no-clock] [--unchecked] NAME=VALUE... | settings pages |
+// settings page ...
 int RunSettingsCommand(CtlContext &context, QStringList arguments) {
     if (arguments.isEmpty())
         return UsageError(context, QStringLiteral("settings takes read, write, pages or page"));

@@ -22,7 +22,7 @@ const std::array<NumberFieldRow, 3> AutoCalCsIPageModel::kRows = {{
 
 AutoCalCsIPageModel::AutoCalCsIPageModel(SettingsPageContext context)
     : DetectorPageModel(context, kGammaXmlBit) {
-    enable_ = &Add<CheckParamModel>(kEnableBox);
+    enable_ = &Add<CheckParamModel>(kEnableBox, kAutoCalibration);
     for (std::size_t i = 0; i < kRows.size(); ++i)
         fields_[i] = &AddNumberField(kRows[i]);
     SetFocusId(kEnableBox);

@@ -81,13 +81,13 @@ CsIPageModel::CsIPageModel(SettingsPageContext context)
     auto &temperatures = Add<ComboParamModel>(kTemperatureList);
     std::vector<TableRowEditor::Field> pointFields;
     for (std::size_t i = 0; i < std::size(kPointRows); ++i)
-        pointFields.push_back({&AddNumberField(kPointRows[i]), int(i)});
+        pointFields.push_back({&AddTableField(kPointRows[i]), int(i)});
     pointEditor_ = std::make_unique<TableRowEditor>(points_, temperatures, std::move(pointFields));
 
     auto &sourceList = Add<ComboParamModel>(kSourceList);
     std::vector<TableRowEditor::Field> sourceFields;
     for (std::size_t i = 0; i < std::size(kSourceRows); ++i)
-        sourceFields.push_back({&AddNumberField(kSourceRows[i]), int(i) + 1});
+        sourceFields.push_back({&AddTableField(kSourceRows[i]), int(i) + 1});
     sourceEditor_ = std::make_unique<TableRowEditor>(sources_, sourceList, std::move(sourceFields));
     SetFocusId(kSingleRows[kSigmaRow].id);
 }
@@ -138,6 +138,25 @@ void CsIPageModel::Store() {
         if (int(i) != kSerialRow || singles_[i]->enabled())
             StoreToItem(*singles_[i], kSingleRows[i]);
     }
+}
+
+ParamControlModel *CsIPageModel::ShowItem(QStringView path) {
+    int row = 0;
+    int column = 0;
+    if (points_.Find(path, row, column))
+        return pointEditor_->ShowCell(row, column);
+    if (sources_.Find(path, row, column))
+        return sourceEditor_->ShowCell(row, column);
+    return DetectorPageModel::ShowItem(path);
+}
+
+QString CsIPageModel::ItemOf(int controlId) const {
+    for (const TableRowEditor *editor : {pointEditor_.get(), sourceEditor_.get()}) {
+        const QString item = editor->ItemOf(controlId);
+        if (!item.isEmpty())
+            return item;
+    }
+    return DetectorPageModel::ItemOf(controlId);
 }
 
 void CsIPageModel::OnParamChanged(ParamControlModel *sender) {

@@ -35,6 +35,9 @@ public:
     const PageItemTable &points() const { return points_; }
     const PageItemTable &sources() const { return sources_; }
 
+    ParamControlModel *ShowItem(QStringView path) override;
+    QString ItemOf(int controlId) const override;
+
 protected:
     void Fill() override;
     void Store() override;

@@ -14,6 +14,12 @@ QString DetectorPageModel::WithFullStop(QString text) {
 
 FieldParamModel &DetectorPageModel::AddNumberField(const NumberFieldRow &row) {
     if (row.format == nullptr)
+        return Add<IntParamModel>(row.id, row.path);
+    return Add<DoubleParamModel>(row.id, row.path);
+}
+
+FieldParamModel &DetectorPageModel::AddTableField(const NumberFieldRow &row) {
+    if (row.format == nullptr)
         return Add<IntParamModel>(row.id);
     return Add<DoubleParamModel>(row.id);
 }

@@ -35,8 +35,11 @@ public:
     static QString WithFullStop(QString text);
 
 protected:
-    // An integer field for a row without a format, else a decimal field.
+    // An integer field for a row without a format, else a decimal field, editing the row's item.
     FieldParamModel &AddNumberField(const NumberFieldRow &row);
+    // The same for a field that shows a column of the page's own table (the row's path names the
+    // column).
+    FieldParamModel &AddTableField(const NumberFieldRow &row);
     // Sets the field's format and range, with the spin (scale 10) when given.
     static void SetFormatAndRange(FieldParamModel &field, const NumberFieldRow &row,
                                   SpinParamModel *spin = nullptr);

@@ -59,15 +59,15 @@ constexpr std::array<LanguageRow, 5> kLanguages = {{
 
 GeneralPageModel::GeneralPageModel(SettingsPageContext context)
     : SettingsPageModel(context, kSettingsXmlBit) {
-    information_ = &Add<TextParamModel>(1008);
-    owner_ = &Add<OwnerParamModel>(1009);
-    language_ = &Add<ComboParamModel>(1012);
-    volume_ = &Add<IntParamModel>(1013);
+    information_ = &Add<TextParamModel>(1008, kInstrumentId);
+    owner_ = &Add<OwnerParamModel>(1009, kOwner);
+    language_ = &Add<ComboParamModel>(1012, kInterfaceLanguage);
+    volume_ = &Add<IntParamModel>(1013, kVolume);
     volumeSpin_ = &Add<SpinParamModel>(1016);
-    effectsVolume_ = &Add<IntParamModel>(1017);
+    effectsVolume_ = &Add<IntParamModel>(1017, kEffectsVolume);
     effectsVolumeSpin_ = &Add<SpinParamModel>(1018);
     for (std::size_t i = 0; i < kAlarmBoxes.size(); ++i)
-        alarms_[i] = &Add<CheckParamModel>(kAlarmBoxes[i].id);
+        alarms_[i] = &Add<CheckParamModel>(kAlarmBoxes[i].id, kAlarmBoxes[i].path);
     SetFocusId(kFocusControl);
 }
 

@@ -31,7 +31,7 @@ const std::array<NumberFieldRow, 7> GMPageModel::kRows = {{
 GMPageModel::GMPageModel(SettingsPageContext context) : DetectorPageModel(context, kGmXmlBit) {
     for (std::size_t i = 0; i < kRows.size(); ++i)
         fields_[i] = &AddNumberField(kRows[i]);
-    dataSource_ = &Add<ComboParamModel>(kDataSourceList);
+    dataSource_ = &Add<ComboParamModel>(kDataSourceList, kDataSource);
     SetFocusId(kRows.front().id);
 }
 

@@ -27,9 +27,9 @@ constexpr char16_t kHistLoop[] = u"InstrumentParameters/HistLoop";
 
 HistoryPageModel::HistoryPageModel(SettingsPageContext context)
     : SettingsPageModel(context, kSettingsXmlBit) {
-    interval_ = &Add<IntParamModel>(1010);
+    interval_ = &Add<IntParamModel>(1010, kHistTimer);
     intervalSpin_ = &Add<SpinParamModel>(1014);
-    cyclic_ = &Add<ComboParamModel>(1012);
+    cyclic_ = &Add<ComboParamModel>(1012, kHistLoop);
     syncClock_ = &Add<CheckParamModel>(1004);
 }
 

@@ -31,15 +31,15 @@ constexpr char16_t kMatrixMaterial[] = u"IdentificationParameters/MatrixMaterial
 
 IdentifyPageModel::IdentifyPageModel(SettingsPageContext context)
     : SettingsPageModel(context, kSettingsXmlBit) {
-    library_ = &Add<ComboParamModel>(1012);
-    sensitivity_ = &Add<DoubleParamModel>(1010);
+    library_ = &Add<ComboParamModel>(1012, kLibrary);
+    sensitivity_ = &Add<DoubleParamModel>(1010, kSensitivity);
     sensitivitySpin_ = &Add<SpinParamModel>(1014);
-    absorberThickness_ = &Add<IntParamModel>(1008);
+    absorberThickness_ = &Add<IntParamModel>(1008, kAbsorberThickness);
     absorberThicknessSpin_ = &Add<SpinParamModel>(1015);
-    materialBoxes_[0] = {&Add<ComboParamModel>(1020), kAbsorberMaterial, {}};
-    matrixThickness_ = &Add<IntParamModel>(1009);
+    materialBoxes_[0] = {&Add<ComboParamModel>(1020, kAbsorberMaterial), kAbsorberMaterial, {}};
+    matrixThickness_ = &Add<IntParamModel>(1009, kMatrixThickness);
     matrixThicknessSpin_ = &Add<SpinParamModel>(1016);
-    materialBoxes_[1] = {&Add<ComboParamModel>(1021), kMatrixMaterial, {}};
+    materialBoxes_[1] = {&Add<ComboParamModel>(1021, kMatrixMaterial), kMatrixMaterial, {}};
     SetFocusId(kFocusControl);
 }
 

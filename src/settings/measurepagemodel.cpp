@@ -32,12 +32,12 @@ constexpr char16_t kSearchMode[] = u"InstrumentParameters/SearchMode";
 
 MeasurePageModel::MeasurePageModel(SettingsPageContext context)
     : SettingsPageModel(context, kSettingsXmlBit) {
-    units_ = &Add<ComboParamModel>(1012);
+    units_ = &Add<ComboParamModel>(1012, kDoseRateUnit);
     loLabel_ = &Add<StaticTextModel>(1018);
-    lo_ = &Add<DoubleParamModel>(1010);
+    lo_ = &Add<DoubleParamModel>(1010, kLoThreshold);
     hiLabel_ = &Add<StaticTextModel>(1019);
-    hi_ = &Add<DoubleParamModel>(1011);
-    searchMode_ = &Add<CheckParamModel>(1004);
+    hi_ = &Add<DoubleParamModel>(1011, kHiThreshold);
+    searchMode_ = &Add<CheckParamModel>(1004, kSearchMode);
     SetFocusId(kFocusControl);
 }
 

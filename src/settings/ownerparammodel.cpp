@@ -17,7 +17,8 @@ bool isAllowedCharacter(char16_t c) {
 } // namespace
 
 bool OwnerParamModel::IsAllowed(const QString &owner) {
-    return std::all_of(owner.cbegin(), owner.cend(), [](QChar c) { return isAllowedCharacter(c.unicode()); });
+    return owner.size() <= kMaxLength &&
+           std::all_of(owner.cbegin(), owner.cend(), [](QChar c) { return isAllowedCharacter(c.unicode()); });
 }
 
 bool OwnerParamModel::Validate() {

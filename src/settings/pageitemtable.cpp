@@ -39,4 +39,19 @@ QStringList PageItemTable::Column(int column) const {
     return values;
 }
 
+QString PageItemTable::ItemPath(int row, int column) const {
+    return SettingsItemTable().at(std::size_t(cell(row, column).item)).path;
+}
+
+bool PageItemTable::Find(QStringView path, int &row, int &column) const {
+    for (std::size_t i = 0; i < cells_.size(); ++i) {
+        if (SettingsItemTable().at(std::size_t(cells_[i].item)).path == path) {
+            row = int(i) / columns_;
+            column = int(i) % columns_;
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace kr3950

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <vector>
 
@@ -32,6 +33,10 @@ public:
     const QString &pathKey(int row, int column) const { return cell(row, column).pathKey; }
     // The values of one column, row by row.
     QStringList Column(int column) const;
+    // The element path of the cell's item.
+    QString ItemPath(int row, int column) const;
+    // The cell of the item with this element path; false when the table does not hold it.
+    bool Find(QStringView path, int &row, int &column) const;
 
 private:
     struct Cell {

@@ -34,10 +34,10 @@ constexpr std::array<int, 2> kBatteryTypes = {kWordAlkaline, kWordNiMH};
 } // namespace
 
 PowerPageModel::PowerPageModel(SettingsPageContext context) : SettingsPageModel(context, kSettingsXmlBit) {
-    batteryType_ = &Add<ComboParamModel>(1012);
-    brightness_ = &Add<IntParamModel>(1010);
+    batteryType_ = &Add<ComboParamModel>(1012, kBatteryType);
+    brightness_ = &Add<IntParamModel>(1010, kBrightness);
     brightnessSpin_ = &Add<SpinParamModel>(1014);
-    contrast_ = &Add<IntParamModel>(1011);
+    contrast_ = &Add<IntParamModel>(1011, kContrast);
     contrastSpin_ = &Add<SpinParamModel>(1015);
     charge_ = &Add<ProgressParamModel>(1016);
     chargeText_ = &Add<StaticTextModel>(1017);

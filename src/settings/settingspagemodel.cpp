@@ -27,6 +27,27 @@ PageApplyResult SettingsPageModel::Apply() {
     return {};
 }
 
+PageApplyResult SettingsPageModel::ApplyAsEdited() {
+    modified_ = true;
+    return Apply();
+}
+
+ParamControlModel *SettingsPageModel::ShowItem(QStringView path) {
+    for (const auto &[id, item] : editedItems_) {
+        if (item == path)
+            return control(id);
+    }
+    return nullptr;
+}
+
+QString SettingsPageModel::ItemOf(int controlId) const {
+    for (const auto &[id, item] : editedItems_) {
+        if (id == controlId)
+            return item;
+    }
+    return QString();
+}
+
 ParamControlModel *SettingsPageModel::control(int id) const {
     for (ParamControlModel *control : order_) {
         if (control->id() == id)
@@ -39,8 +60,10 @@ QString &SettingsPageModel::Item(QStringView path) {
     return context_.settings.item(fileBit_, path).value;
 }
 
-void SettingsPageModel::Adopt(std::unique_ptr<ParamControlModel> control) {
+void SettingsPageModel::Adopt(std::unique_ptr<ParamControlModel> control, QStringView item) {
     control->paramChanged = [this](ParamControlModel *sender) { ParamChanged(sender); };
+    if (!item.isEmpty())
+        editedItems_.emplace_back(control->id(), item.toString());
     order_.push_back(control.get());
     owned_.push_back(std::move(control));
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kr3950 {
@@ -60,6 +61,16 @@ public:
     const std::vector<ParamControlModel *> &controls() const { return order_; }
     ParamControlModel *control(int id) const;
 
+    // Brings the item of the page's file with this element path into the page's controls as the
+    // user reaches it (a page of tables chooses the item's row in its list) and answers the control
+    // that edits it; nullptr when no control of the page edits the item.
+    virtual ParamControlModel *ShowItem(QStringView path);
+    // The element path of the item that the control edits as the page stands; empty for none.
+    virtual QString ItemOf(int controlId) const;
+    // Apply as after an edit of the user, whether or not a control changed: how values that reach
+    // the page's items from elsewhere meet the page's rules.
+    PageApplyResult ApplyAsEdited();
+
 protected:
     virtual void Fill() = 0;
     // Reads the controls and stores their values; a control's GetValue throws InvalidParameterError
@@ -67,11 +78,12 @@ protected:
     virtual void Store() = 0;
     virtual void OnParamChanged(ParamControlModel *sender) { (void)sender; }
 
-    // Adds a control at the end of the page's order.
-    template <typename Control> Control &Add(int id) {
+    // Adds a control at the end of the page's order; `item` is the element path of the item it
+    // edits, if any.
+    template <typename Control> Control &Add(int id, QStringView item = {}) {
         auto control = std::make_unique<Control>(id);
         Control &added = *control;
-        Adopt(std::move(control));
+        Adopt(std::move(control), item);
         return added;
     }
     void SetFocusId(int id) { focusId_ = id; }
@@ -82,7 +94,7 @@ protected:
     AppConfig &config() const { return context_.config; }
 
 private:
-    void Adopt(std::unique_ptr<ParamControlModel> control);
+    void Adopt(std::unique_ptr<ParamControlModel> control, QStringView item);
     void ParamChanged(ParamControlModel *sender);
 
     SettingsPageContext context_;
@@ -92,6 +104,7 @@ private:
     bool sheetChanged_ = false;
     std::vector<std::unique_ptr<ParamControlModel>> owned_;
     std::vector<ParamControlModel *> order_;
+    std::vector<std::pair<int, QString>> editedItems_; // control id, element path
 };
 
 } // namespace kr3950

@@ -40,4 +40,23 @@ int TableRowEditor::FollowList() {
     return 0;
 }
 
+ParamControlModel *TableRowEditor::ShowCell(int row, int column) {
+    list_.Select(row);
+    for (const Field &field : fields_) {
+        if (field.column == column)
+            return field.field;
+    }
+    return &list_;
+}
+
+QString TableRowEditor::ItemOf(int controlId) const {
+    if (shown_ < 0 || shown_ >= table_.rowCount())
+        return QString();
+    for (const Field &field : fields_) {
+        if (field.field->id() == controlId)
+            return table_.ItemPath(shown_, field.column);
+    }
+    return QString();
+}
+
 } // namespace kr3950

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QString>
+
 #include <vector>
 
 namespace kr3950 {
 
 class ComboParamModel;
 class FieldParamModel;
+class ParamControlModel;
 class PageItemTable;
 
 // A list that chooses a row of a page's own table and the fields that show that row. The row
@@ -34,6 +37,12 @@ public:
     // shown value is not allowed the table stays as it was, the list returns to the row shown and
     // the answer is the field's control id.
     int FollowList();
+
+    // The user's choice of the row in the list; answers the field that shows the column there, or
+    // the list itself for a column no field shows (the row's name).
+    ParamControlModel *ShowCell(int row, int column);
+    // The element path of the item that the field with this control id shows; empty for none.
+    QString ItemOf(int controlId) const;
 
 private:
     PageItemTable &table_;

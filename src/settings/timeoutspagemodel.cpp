@@ -26,7 +26,7 @@ const std::array<TimeoutsPageModel::Row, 6> TimeoutsPageModel::kRows = {{
 TimeoutsPageModel::TimeoutsPageModel(SettingsPageContext context)
     : SettingsPageModel(context, kSettingsXmlBit) {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        fields_[i] = &Add<IntParamModel>(kRows[i].editId);
+        fields_[i] = &Add<IntParamModel>(kRows[i].editId, kRows[i].path);
         Add<SpinParamModel>(kRows[i].spinId);
     }
     SetFocusId(kFocusControl);

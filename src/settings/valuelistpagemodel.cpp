@@ -24,7 +24,7 @@ ValueListPageModel::ValueListPageModel(SettingsPageContext context, const ValueL
     : DetectorPageModel(context, kGammaXmlBit), layout_(layout),
       values_(kGammaXmlBit, valuePaths(layout), QStringList{QString()}) {
     auto &list = Add<ComboParamModel>(kListId);
-    FieldParamModel &field = AddNumberField(layout.field);
+    FieldParamModel &field = AddTableField(layout.field);
     editor_ =
         std::make_unique<TableRowEditor>(values_, list, std::vector<TableRowEditor::Field>{{&field, 0}});
     SetFocusId(kListId);
@@ -46,6 +46,19 @@ void ValueListPageModel::Fill() {
 void ValueListPageModel::Store() {
     editor_->MoveShown();
     values_.Save(settings(), layout_.fullStop ? -1 : 0);
+}
+
+ParamControlModel *ValueListPageModel::ShowItem(QStringView path) {
+    int row = 0;
+    int column = 0;
+    if (values_.Find(path, row, column))
+        return editor_->ShowCell(row, column);
+    return DetectorPageModel::ShowItem(path);
+}
+
+QString ValueListPageModel::ItemOf(int controlId) const {
+    const QString item = editor_->ItemOf(controlId);
+    return item.isEmpty() ? DetectorPageModel::ItemOf(controlId) : item;
 }
 
 void ValueListPageModel::OnParamChanged(ParamControlModel *sender) {

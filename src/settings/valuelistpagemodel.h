@@ -30,6 +30,9 @@ public:
 
     const PageItemTable &values() const { return values_; }
 
+    ParamControlModel *ShowItem(QStringView path) override;
+    QString ItemOf(int controlId) const override;
+
 protected:
     void Fill() override;
     void Store() override;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -94,6 +95,48 @@ TEST_F(CtlTest, WrongUsageExitsWithTwo) {
         EXPECT_TRUE(result.out.isEmpty()) << arguments.join(' ').toStdString();
         EXPECT_FALSE(result.err.isEmpty()) << arguments.join(' ').toStdString();
     }
+}
+
+// Every command that --help lists answers its own --help, wherever it stands among the command's
+// arguments: its usage lines and what it does, on standard output, exit 0. Nothing of the command
+// itself runs (a word that would be wrong usage does not matter).
+TEST_F(CtlTest, EveryCommandAnswersItsHelp) {
+    TempInstrument instrument;
+    const CtlResult listing = run({"--help"});
+    ASSERT_EQ(listing.exitCode, 0);
+    QStringList commands;
+    for (const QString &line : listing.out.section("commands:\n", 1).split('\n', Qt::SkipEmptyParts))
+        commands << line.trimmed().section(' ', 0, 0);
+    ASSERT_TRUE(commands.contains("settings") && commands.contains("nuclides")) << listing.out.toStdString();
+
+    const QStringList tails[] = {{"--help"}, {"no-such-action", "--help"}, {"--help", "--no-such-option"}};
+    for (const QString &command : commands) {
+        for (const QStringList &tail : tails) {
+            const QStringList arguments = QStringList{"--root", instrument.root(), command} + tail;
+            SCOPED_TRACE(arguments.join(' ').toStdString());
+            const CtlResult result = run(arguments);
+            EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+            EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+            const QStringList lines = result.out.split('\n');
+            ASSERT_GE(lines.size(), 3) << result.out.toStdString();
+            EXPECT_TRUE(
+                lines[0].startsWith("usage: kr3950ctl [--root DIR] [--language N] [--techno] " + command))
+                << result.out.toStdString();
+            EXPECT_FALSE(result.out.section("\n\n", 1).trimmed().isEmpty()) << "what the command does";
+        }
+    }
+    const CtlResult settings = run({"settings", "write", "--help"});
+    EXPECT_TRUE(
+        settings.out.contains("       kr3950ctl [--root DIR] [--language N] [--techno] settings write "
+                              "[--no-clock] [--unchecked] NAME=VALUE...\n"))
+        << settings.out.toStdString();
+}
+
+TEST_F(CtlTest, VersionPrintsTheProgramVersion) {
+    const CtlResult result = run({"--version"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out, QStringLiteral("kr3950ctl " KR3950_VERSION "\n"));
+    EXPECT_TRUE(QStringLiteral(KR3950_VERSION).contains(QRegularExpression("^[0-9]+(\\.[0-9]+)+$")));
 }
 
 // text and calendar answer in the language of --language or of the ini file, with the packs

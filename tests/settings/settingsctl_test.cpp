@@ -1,3 +1,4 @@
+#include "settings/ownerparammodel.h"
 #include "settingstestinstrument.h"
 
 #include "support/ctlrunner.h"
@@ -7,6 +8,7 @@
 
 #include <memory>
 
+using kr3950::OwnerParamModel;
 using kr3950::test::CtlResult;
 using kr3950::test::CtlRunner;
 using kr3950::test::SettingsTest;
@@ -63,9 +65,10 @@ TEST_F(SettingsCtlTest, ReadFailureExitsOneWithTheLinesAllTheSame) {
                                     "\"NEUTRON.XML\")! Check the device connection and repeat.");
 }
 
+// --unchecked writes the text as given, though the General page would refuse it.
 TEST_F(SettingsCtlTest, WriteChangesTheNamedElement) {
-    const RunResult result =
-        run({"settings", "write", "--no-clock", "SETTINGS.XML:InstrumentInformation/Owner=A=B & Co"});
+    const RunResult result = run({"settings", "write", "--no-clock", "--unchecked",
+                                  "SETTINGS.XML:InstrumentInformation/Owner=A=B & Co"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(instrument.ReadFile("SETTINGS.XML").contains("<Owner>A=B &amp; Co</Owner>"));
     EXPECT_EQ(instrument.LogLines(),
@@ -105,6 +108,121 @@ TEST_F(SettingsCtlTest, WriteErrors) {
         EXPECT_EQ(instrument.ReadFile("SETTINGS.XML"), DemoFile("SETTINGS.XML"));
         EXPECT_TRUE(instrument.LogLines().filter("WriteAccess").isEmpty());
     }
+}
+
+// A value the settings page that edits the item would refuse, or would store in another form, is
+// refused with message 149 naming the item; nothing is written and the instrument is not asked
+// for write access.
+TEST_F(SettingsCtlTest, WriteRefusesWhatTheItemsPageRefuses) {
+    struct Case {
+        QStringList arguments;         // after "settings write", techno mode when "--techno" is among them
+        const char *refused;           // the item named
+        const char *prepare = nullptr; // SETTINGS.XML text replaced before the run: "old=>new"
+    };
+    const QString longOwner = "SETTINGS.XML:InstrumentInformation/Owner=" + QString(10000, 'a');
+    const Case cases[] = {
+        {{"SETTINGS.XML:InstrumentParameters/Volume=abc"}, "SETTINGS.XML:InstrumentParameters/Volume"},
+        // Reads as 0, which lies in the range 0 to 9, but it is no number.
+        {{"SETTINGS.XML:InstrumentParameters/EffectsVolume=abc"},
+         "SETTINGS.XML:InstrumentParameters/EffectsVolume"},
+        {{"SETTINGS.XML:InstrumentParameters/Volume=10"}, "SETTINGS.XML:InstrumentParameters/Volume"},
+        {{"SETTINGS.XML:InstrumentParameters/Volume=0"}, "SETTINGS.XML:InstrumentParameters/Volume"},
+        {{"SETTINGS.XML:InstrumentParameters/HistTimer=99999999999"},
+         "SETTINGS.XML:InstrumentParameters/HistTimer"},
+        {{"SETTINGS.XML:InstrumentParameters/LabelTimeout=7.5"},
+         "SETTINGS.XML:InstrumentParameters/LabelTimeout"},
+        // Without a GM counter the thresholds end at 100 microsieverts per hour; two decimals.
+        {{"SETTINGS.XML:InstrumentParameters/DERThresholds/DER2=100.01"},
+         "SETTINGS.XML:InstrumentParameters/DERThresholds/DER2"},
+        {{"SETTINGS.XML:InstrumentParameters/DERThresholds/DER1=0.3"},
+         "SETTINGS.XML:InstrumentParameters/DERThresholds/DER1"},
+        {{"SETTINGS.XML:IdentificationParameters/Sensitivity=nan"},
+         "SETTINGS.XML:IdentificationParameters/Sensitivity"},
+        {{longOwner}, "SETTINGS.XML:InstrumentInformation/Owner"},
+        {{"SETTINGS.XML:InstrumentInformation/Owner=A_B"}, "SETTINGS.XML:InstrumentInformation/Owner"},
+        {{"SETTINGS.XML:InstrumentParameters/BatteryType=Lead"},
+         "SETTINGS.XML:InstrumentParameters/BatteryType"},
+        {{"SETTINGS.XML:IdentificationParameters/Library=us"},
+         "SETTINGS.XML:IdentificationParameters/Library"},
+        {{"SETTINGS.XML:IdentificationParameters/MatrixMaterial=unobtainium"},
+         "SETTINGS.XML:IdentificationParameters/MatrixMaterial"},
+        {{"SETTINGS.XML:InstrumentParameters/InterfaceLanguage=Klingon"},
+         "SETTINGS.XML:InstrumentParameters/InterfaceLanguage"},
+        {{"SETTINGS.XML:InstrumentParameters/Alarm/Vibro=on"},
+         "SETTINGS.XML:InstrumentParameters/Alarm/Vibro"},
+        // A good value first, the bad one after it: the whole command is refused.
+        {{"SETTINGS.XML:InstrumentParameters/Volume=4", "GAMMA.XML:DetectorParameters/Sigma=12.0"},
+         "GAMMA.XML:DetectorParameters/Sigma"},
+        // Rows of the pages' own tables that the page does not show at first.
+        {{"--techno", "GAMMA.XML:DetectorParameters/Thresholds/T7=x"},
+         "GAMMA.XML:DetectorParameters/Thresholds/T7"},
+        {{"--techno", "GAMMA.XML:DetectorParameters/Thresholds/T7=100000"},
+         "GAMMA.XML:DetectorParameters/Thresholds/T7"},
+        {{"GAMMA.XML:CalibrationData/P19/K2=1e999"}, "GAMMA.XML:CalibrationData/P19/K2"},
+        {{"GAMMA.XML:AutoCalTable/Source3/AutoCalMax2=12x"}, "GAMMA.XML:AutoCalTable/Source3/AutoCalMax2"},
+        // A value of the file that keeps the page from storing is named, as the sheet would mark it.
+        {{"SETTINGS.XML:InstrumentInformation/Owner=Bob"},
+         "SETTINGS.XML:InstrumentParameters/Volume",
+         "<Volume>7</Volume>=><Volume>70</Volume>"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').left(120).toStdString());
+        SettingsTest::SetUp();
+        if (c.prepare) {
+            const QStringList change = QString(c.prepare).split("=>");
+            EditFile("SETTINGS.XML",
+                     [&](QByteArray &content) { content.replace(change[0].toUtf8(), change[1].toUtf8()); });
+        }
+        const QByteArray before = instrument.ReadFile("SETTINGS.XML");
+        const RunResult result = run(QStringList{"settings", "write", "--no-clock"} + c.arguments);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_EQ(result.err, "ERROR! One or more parameters are out ot range! Check parameters and repeat "
+                              "operation. (" +
+                                  QString(c.refused) + ")\n");
+        EXPECT_EQ(instrument.ReadFile("SETTINGS.XML"), before);
+        EXPECT_EQ(instrument.ReadFile("GAMMA.XML"), DemoFile("GAMMA.XML"));
+        EXPECT_TRUE(instrument.LogLines().filter("WriteAccess").isEmpty());
+    }
+}
+
+// What the pages take goes in: values in the pages' own forms, list entries, a table row the page
+// does not show at first, and the longest owner.
+TEST_F(SettingsCtlTest, WriteTakesWhatTheItemsPageTakes) {
+    const QString owner(OwnerParamModel::kMaxLength, QChar(0x0416));
+    const RunResult result =
+        run({"--techno", "settings", "write", "--no-clock", "SETTINGS.XML:InstrumentParameters/Volume=9",
+             "SETTINGS.XML:InstrumentParameters/EffectsVolume=0",
+             "SETTINGS.XML:InstrumentInformation/Owner=" + owner,
+             "SETTINGS.XML:InstrumentParameters/DERThresholds/DER2=100.00",
+             "SETTINGS.XML:IdentificationParameters/Sensitivity=10.0",
+             "SETTINGS.XML:InstrumentParameters/BatteryType=NiMH",
+             "SETTINGS.XML:InstrumentParameters/InterfaceLanguage=Japanese",
+             "SETTINGS.XML:InstrumentParameters/Alarm/Vibro=Disable",
+             "GAMMA.XML:DetectorParameters/Thresholds/T7=99999",
+             "GAMMA.XML:AutoCalTable/Source3/AutoCalMax2=-12", "GAMMA.XML:DetectorParameters/Shift=-999.00"});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString settings = QString::fromUtf8(instrument.ReadFile("SETTINGS.XML"));
+    for (const char *element :
+         {"<Volume>9</Volume>", "<EffectsVolume>0</EffectsVolume>", "<DER2>100.00</DER2>",
+          "<Sensitivity>10.0</Sensitivity>", "<BatteryType>NiMH</BatteryType>",
+          "<InterfaceLanguage>Japanese</InterfaceLanguage>", "<Vibro>Disable</Vibro>"})
+        EXPECT_TRUE(settings.contains(element)) << element;
+    EXPECT_TRUE(settings.contains("<Owner>" + owner + "</Owner>"));
+    const QByteArray gamma = instrument.ReadFile("GAMMA.XML");
+    EXPECT_TRUE(gamma.contains("<T7>99999</T7>"));
+    EXPECT_TRUE(gamma.contains("<AutoCalMax2>-12</AutoCalMax2>"));
+    EXPECT_TRUE(gamma.contains("<Shift>-999.00</Shift>"));
+}
+
+TEST_F(SettingsCtlTest, UncheckedWritesAnyTextOnPurpose) {
+    const QString owner(10000, 'a');
+    const RunResult result =
+        run({"settings", "write", "--no-clock", "--unchecked", "SETTINGS.XML:InstrumentParameters/Volume=abc",
+             "SETTINGS.XML:InstrumentInformation/Owner=" + owner});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString settings = QString::fromUtf8(instrument.ReadFile("SETTINGS.XML"));
+    EXPECT_TRUE(settings.contains("<Volume>abc</Volume>"));
+    EXPECT_TRUE(settings.contains("<Owner>" + owner + "</Owner>"));
 }
 
 TEST_F(SettingsCtlTest, RefusedWriteGivesMessage157) {

@@ -7,6 +7,7 @@
 #include "settings/doubleparammodel.h"
 #include "settings/generalpagemodel.h"
 #include "settings/intparammodel.h"
+#include "settings/ownerparammodel.h"
 #include "settings/readinstrumentsettings.h"
 #include "settings/spinparammodel.h"
 #include "settings/textparammodel.h"
@@ -94,6 +95,10 @@ TEST_F(UserPagesTest, OwnerCharacters) {
         {"a_b", false, "Port Authority, St. John's"},
         {"a\tb", false, "Port Authority, St. John's"},
         {"caf\u00e9", false, "Port Authority, St. John's"}, // a letter, but not an ASCII one
+        // The longest name the instrument takes, counted after trimming, and one letter more.
+        {" " + QString(OwnerParamModel::kMaxLength, 'a') + " ", true,
+         QString(OwnerParamModel::kMaxLength, 'a')},
+        {QString(OwnerParamModel::kMaxLength + 1, 'a'), false, "Port Authority, St. John's"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
