@@ -112,8 +112,8 @@ TEST_F(SettingsCtlTest, WriteErrors) {
 
 // A value the settings page that edits the item would refuse, or would store in another form, is
 // refused with message 149 naming the item; nothing is written and the instrument is not asked
-// for write access.
-TEST_F(SettingsCtlTest, WriteRefusesWhatTheItemsPageRefuses) {
+// for write access. What the page takes is written.
+TEST_F(SettingsCtlTest, WriteTakesOnlyWhatTheItemsPageTakes) {
     struct Case {
         QStringList arguments;         // after "settings write", techno mode when "--techno" is among them
         const char *refused;           // the item named
@@ -183,11 +183,10 @@ TEST_F(SettingsCtlTest, WriteRefusesWhatTheItemsPageRefuses) {
         EXPECT_EQ(instrument.ReadFile("GAMMA.XML"), DemoFile("GAMMA.XML"));
         EXPECT_TRUE(instrument.LogLines().filter("WriteAccess").isEmpty());
     }
-}
 
-// What the pages take goes in: values in the pages' own forms, list entries, a table row the page
-// does not show at first, and the longest owner.
-TEST_F(SettingsCtlTest, WriteTakesWhatTheItemsPageTakes) {
+    // What the pages take goes in: values in the pages' own forms, list entries, a table row the
+    // page does not show at first, and the longest owner.
+    SettingsTest::SetUp();
     const QString owner(OwnerParamModel::kMaxLength, QChar(0x0416));
     const RunResult result =
         run({"--techno", "settings", "write", "--no-clock", "SETTINGS.XML:InstrumentParameters/Volume=9",
