@@ -86,7 +86,11 @@ void CHistoryOutputCommands::OnSaveAs() {
     choose.nameFilters = NameFiltersOf(Text(kTextFileFilter));
     // A name typed without extension is a text file, whichever filter is chosen.
     choose.extensions = QStringList(choose.nameFilters.size(), QStringLiteral("txt"));
-    choose.fileName = DefaultHistoryExportName(config_.instrumentTitle, dateOf(tree_.SelectedDayDate()));
+    // The day's name with its extension: the attachments folder of an earlier export of the day has
+    // the bare name, which the dialog would open instead of offering to replace that export.
+    const QString dayName =
+        DefaultHistoryExportName(config_.instrumentTitle, dateOf(tree_.SelectedDayDate()));
+    choose.fileName = dayName.isEmpty() ? QString() : dayName + QStringLiteral(".txt");
     const FileChoice choice = ChooseSpectrumFile(&window_, choose);
     if (choice.path.isEmpty())
         return;
@@ -180,9 +184,12 @@ void CHistoryOutputCommands::OnPrint() {
 }
 
 std::unique_ptr<QPrintPreviewDialog> CHistoryOutputCommands::CreatePrintPreview(QWidget *parent) const {
-    auto preview = std::make_unique<QPrintPreviewDialog>(parent);
+    // The preview lays its pages out on the printer Print uses, with that printer's page and
+    // resolution, so that they are the printed pages. The printer lives as long as the dialog.
+    std::shared_ptr<QPrinter> printer = NewPrinter();
+    auto preview = std::make_unique<QPrintPreviewDialog>(printer.get(), parent);
     preview->setObjectName(QStringLiteral("printPreview"));
-    SetHistoryPageMargins(*preview->printer());
+    connect(preview.get(), &QObject::destroyed, [printer] {});
     connect(preview.get(), &QPrintPreviewDialog::paintRequested, preview.get(),
             [painter = CHistoryPagePainter(PrintSource())](QPrinter *printer) { painter.Print(*printer); });
     return preview;

@@ -20,6 +20,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +33,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <vector>
 
@@ -152,7 +155,7 @@ TEST_F(HistoryOutputTest, SaveAsWritesTheShownTableAndSays159) {
     // The Documents folder is made when it is missing.
     EXPECT_EQ(request.folder, out.path() + "/home/Documents/");
     EXPECT_TRUE(QDir(out.path() + "/home/Documents").exists());
-    EXPECT_EQ(request.fileName, "KR3950GN N100234_02_01_2010");
+    EXPECT_EQ(request.fileName, "KR3950GN N100234_02_01_2010.txt");
     EXPECT_EQ(request.nameFilters, (QStringList{"Text File (*.txt)", "All Files (*.*)"}));
     EXPECT_EQ(request.extensions, (QStringList{"txt", "txt"}));
 
@@ -173,6 +176,67 @@ TEST_F(HistoryOutputTest, SaveAsWritesTheShownTableAndSays159) {
     }
     EXPECT_TRUE(QFile::exists(folder + "SP100102_01.xml"));
     EXPECT_TRUE(QFile::exists(folder + "SN100102_02.wav"));
+}
+
+// Save As twice on one day through the File menu and the program's file dialog, taking the proposed
+// name with Enter each time: the second time the dialog asks before replacing the first export (it
+// does not go into the first export's attachments folder), and Yes writes the text file and the
+// attachment copies again in their places.
+TEST_F(HistoryOutputTest, SaveAsTwiceOnADayAsksAndReplacesTheFirstExport) {
+    ASSERT_TRUE(Start({"02JAN10.LOG"}));
+    const HomeScope home(out.path() + "/home");
+    const QString documents = out.path() + "/home/Documents/";
+    const QString text = documents + "KR3950GN N100234_02_01_2010.txt";
+    const QString copy = documents + "KR3950GN N100234_02_01_2010/SP100102_01.xml";
+    const auto takeProposedName = [](QWidget *widget) {
+        auto *dialog = qobject_cast<QFileDialog *>(widget);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClick(dialog->findChild<QLineEdit *>("fileNameEdit"), Qt::Key_Return);
+        // A dialog still open after Enter went into a folder: closed, so the test goes on.
+        QTimer::singleShot(3000, dialog, [dialog] {
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    };
+    const QString saved = "message159: History was successfully saved into " + text +
+                          " file. All additional information files (if exists) were saved into " + documents +
+                          "KR3950GN N100234_02_01_2010/ folder.";
+    {
+        ModalDriver modals;
+        modals.Then(takeProposedName).Then(ModalDriver::Press(QMessageBox::Ok));
+        ClickFileMenuItem(frame().action(kSaveAs));
+        ASSERT_TRUE(WaitFor([&modals] { return modals.allUsed(); }, 10000));
+        EXPECT_EQ(modals.seen(), (QStringList{"spectrumFileDialog", saved}));
+    }
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray first = file.readAll();
+    file.close();
+    ASSERT_TRUE(first.startsWith("KR3950GN N100234\r\n"));
+    for (const QString &path : {text, copy}) {
+        QFile stale(path);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        stale.write("stale");
+    }
+
+    ModalDriver modals;
+    modals.Then(takeProposedName)
+        .Then(ModalDriver::Press(QMessageBox::Yes))
+        .Then(ModalDriver::Press(QMessageBox::Ok));
+    ClickFileMenuItem(frame().action(kSaveAs));
+    ASSERT_TRUE(WaitFor([&modals] { return modals.allUsed(); }, 10000))
+        << modals.seen().join('\n').toStdString();
+    EXPECT_EQ(modals.seen(),
+              (QStringList{"spectrumFileDialog",
+                           ": KR3950GN N100234_02_01_2010.txt already exists.\nDo you want to replace it?",
+                           saved}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), first);
+    QFile copied(copy);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), gui.instrument.ReadFile("HISTORY/EVENTS/SP100102_01.xml"));
+    EXPECT_EQ(QDir(documents).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"KR3950GN N100234_02_01_2010", "KR3950GN N100234_02_01_2010.txt"}));
 }
 
 TEST_F(HistoryOutputTest, SaveAsFailuresSay160OrWarnAboutTheAttachments) {
@@ -253,11 +317,12 @@ TEST_F(HistoryOutputTest, SaveAsOfALargeDayShowsProgressAndCancelKeepsTheOldFile
 }
 
 // Print draws the shown table into the printer chosen in the print dialog; the preview shows
-// the same number of pages.
+// the same number of pages, also for a long day, where a small difference of the line height
+// between the preview's layout and the printer's would add up to whole pages.
 TEST_F(HistoryOutputTest, PrintAndPreviewAgreeOnThePages) {
-    // A long day: the demo day ten times over.
-    const QByteArray day = demoDayRepeated(10);
-    ASSERT_FALSE(day.isEmpty());
+    // A long day: the demo day over and over, 10,080 lines.
+    const QByteArray day = demoDayRepeated(480);
+    ASSERT_EQ(day.count('\n'), 10080);
     gui.instrument.WriteFile("HISTORY/02JAN10.LOG", day);
     ASSERT_TRUE(Start({}));
     ASSERT_GT(model().rowCount(), 100);
