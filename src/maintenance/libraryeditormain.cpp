@@ -3,8 +3,9 @@
 // deleted), with 1 when LIBRARY cannot be read (TEMPFILE deleted) and with 2 for a wrong command line.
 //
 // With KR3950_SCREENSHOT=<file.png> set, the shown window saves a picture of itself there and the
-// editor ends, leaving TEMPFILE alone; KR3950_SCREENSHOT_STEPS ("library=test;nuclide=3") chooses
-// what it shows and KR3950_SCREENSHOT_DELAY_MS the wait before the picture.
+// editor ends as after closing without saving (TEMPFILE deleted); KR3950_SCREENSHOT_STEPS
+// ("library=test;nuclide=3") chooses what it shows and KR3950_SCREENSHOT_DELAY_MS the wait before the
+// picture.
 //
 // KR3950_EDITOR_STEPS plays steps on the shown window as a user would make them, for scripts and
 // tests that run the editor unattended: "library=NAME", "nuclide=ROW", "click=BUTTON" (the push
@@ -19,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QTableView>
 #include <QTimer>
 
@@ -72,12 +74,15 @@ void ApplySteps(kr3950::CLibraryEditorWindow &window, const QString &steps) {
     }
 }
 
-void ScheduleScreenshot(kr3950::CLibraryEditorWindow &window, const QString &path) {
+void ScheduleScreenshot(kr3950::CLibraryEditorWindow &window, const QString &path, const QString &tempFile) {
     ApplySteps(window, qEnvironmentVariable("KR3950_SCREENSHOT_STEPS"));
     bool ok = false;
     const int delay = qEnvironmentVariableIntValue("KR3950_SCREENSHOT_DELAY_MS", &ok);
-    QTimer::singleShot(ok && delay >= 0 ? delay : kScreenshotDelayMs, &window,
-                       [&window, path] { QApplication::exit(window.grab().save(path, "PNG") ? 0 : 1); });
+    QTimer::singleShot(ok && delay >= 0 ? delay : kScreenshotDelayMs, &window, [&window, path, tempFile] {
+        const bool saved = window.grab().save(path, "PNG");
+        QFile::remove(tempFile);
+        QApplication::exit(saved ? 0 : 1);
+    });
 }
 
 } // namespace
@@ -100,7 +105,7 @@ int main(int argc, char *argv[]) {
     window.show();
     const QString screenshot = qEnvironmentVariable("KR3950_SCREENSHOT");
     if (!screenshot.isEmpty())
-        ScheduleScreenshot(window, screenshot);
+        ScheduleScreenshot(window, screenshot, arguments[3]);
     const QString steps = qEnvironmentVariable("KR3950_EDITOR_STEPS");
     if (!steps.isEmpty())
         QTimer::singleShot(0, &window, [&window, steps] { ApplySteps(window, steps); });

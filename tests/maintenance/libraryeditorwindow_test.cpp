@@ -245,7 +245,8 @@ TEST_F(LibraryEditorWindowTest, AnUnreadableLibraryIsReportedAndTheTemporaryFile
     EXPECT_EQ(ReadFile(libraryPath), DemoLibrary().left(400));
 }
 
-// The program as the command starts it: a wrong command line, and a picture of its window.
+// The program as the command starts it: a wrong command line, and a picture of its window, after
+// which it ends as closing without saving does, its temporary file deleted.
 TEST_F(LibraryEditorWindowTest, TheProgramChecksItsCommandLineAndTakesAPicture) {
     QProcess editor;
     editor.start(QStringLiteral(LIBRARY_EDITOR_PATH), {"0", libraryPath});
@@ -265,7 +266,7 @@ TEST_F(LibraryEditorWindowTest, TheProgramChecksItsCommandLineAndTakesAPicture) 
     EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_FALSE(QImage(picture).isNull());
-    EXPECT_TRUE(QFile::exists(tempFile));
+    EXPECT_FALSE(QFile::exists(tempFile));
 }
 
 } // namespace
