@@ -334,8 +334,8 @@ TEST_F(HistoryExportTest, TheTextIsInTheCodePageOfTheLanguageWithQuestionMarksFo
 namespace {
 
 // A day with every text an export can write: a record of each code of the catalogue and of a code
-// outside it, dose rates in each unit (µ, m and none, of Sv/h and R/h) and overloaded, count and neutron rates and their overloads,
-// each error code of an error event, rows with and without coordinates.
+// outside it, dose rates in each unit (µ, m and none, of Sv/h and R/h) and overloaded, count and neutron
+// rates and their overloads, each error code of an error event, rows with and without coordinates.
 std::vector<HistoryRecord> recordsWithEveryText() {
     std::vector<HistoryRecord> records;
     const auto add = [&records](char16_t code) -> HistoryRecord & {
