@@ -5,7 +5,10 @@
 #include "support/ctlrunner.h"
 
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <csignal>
 
@@ -82,7 +85,37 @@ private:
 
 class LeftoverTempFilesTest : public SettingsTest {
 protected:
+    // Starts a copy of the program in the test's program folder (its ini file is the test's) on
+    // the test's instrument, and answers its exit code once it ended: kr3950ctl with a command
+    // that does not touch the instrument, kr3950 until its main window took a picture of itself.
+    int Start(const QString &name) {
+        if (name == QLatin1String("kr3950ctl")) {
+            CtlRunner ctl(KR3950CTL_PATH, program.folder());
+            return ctl.ready() ? ctl.Run({"text", "149"}, instrument.root()).exitCode : -1;
+        }
+        const QString built = QFileInfo(QStringLiteral(KR3950_PATH)).absolutePath();
+        QFile::copy(KR3950_PATH, program.programPath());
+        for (const char *library : {"libkr3950.so", "libzenetdll.so", "libgpsdll.so"})
+            QFile::link(built + '/' + library, program.folder() + '/' + library);
+        kr3950::test::CopyDemoInstrument(instrument);
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("KR3950_ROOT", instrument.root());
+        environment.insert("KR3950_SCREENSHOT", home.filePath("window.png"));
+        environment.insert("KR3950_SCREENSHOT_DELAY_MS", "0");
+        environment.insert("XDG_RUNTIME_DIR", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        environment.insert("XDG_DATA_HOME", home.path());
+        QProcess gui;
+        gui.setProcessEnvironment(environment);
+        gui.start(program.programPath(), {});
+        if (!gui.waitForFinished(60000) || !QFileInfo::exists(home.filePath("window.png")))
+            return -1;
+        return gui.exitStatus() == QProcess::NormalExit ? gui.exitCode() : -1;
+    }
     QString tempPath(const QString &name) const { return tempFolder.path() + QLatin1Char('/') + name; }
+    void ExpectStartRemovesOnlyTheKilledWritersCopy(const QString &programName);
     static void Put(const QString &path, const QByteArray &content) {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -90,10 +123,18 @@ protected:
     }
 };
 
-// The next start of kr3950ctl removes the copy of a writer killed in the middle of its write, and
-// nothing else: not the copy a running writer holds, not a link that carries the name (nor what it
-// points to), not another user's file, not a folder.
+// The next start of kr3950 or kr3950ctl removes the copy of a writer killed in the middle of its
+// write, and nothing else: not the copy a running writer holds, not a link that carries the name
+// (nor what it points to), not another user's file, not a folder.
 TEST_F(LeftoverTempFilesTest, NextStartRemovesOnlyTheCopiesOfKilledWriters) {
+    for (const char *programName : {"kr3950ctl", "kr3950"}) {
+        SCOPED_TRACE(programName);
+        SettingsTest::SetUp();
+        ExpectStartRemovesOnlyTheKilledWritersCopy(programName);
+    }
+}
+
+void LeftoverTempFilesTest::ExpectStartRemovesOnlyTheKilledWritersCopy(const QString &programName) {
     ChildWriter killed(tempFolder.path());
     ChildWriter running(tempFolder.path());
     ASSERT_TRUE(QFileInfo(killed.path()).isFile()) << killed.path().toStdString();
@@ -118,10 +159,7 @@ TEST_F(LeftoverTempFilesTest, NextStartRemovesOnlyTheCopiesOfKilledWriters) {
         kept << foreign;
     }
 
-    CtlRunner ctl(KR3950CTL_PATH, program.folder());
-    ASSERT_TRUE(ctl.ready());
-    const auto result = ctl.Run({"text", "149"}, instrument.root());
-    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    ASSERT_EQ(Start(programName), 0);
 
     EXPECT_FALSE(QFileInfo::exists(killed.path())) << killed.path().toStdString();
     for (const QString &path : kept)
@@ -139,8 +177,9 @@ TEST_F(LeftoverTempFilesTest, HeldLockKeepsACopyWhoseNamedWriterIsGone) {
     const QString endedPid = QString::number(ended.pid());
     ended.Kill();
     ChildWriter holder(tempFolder.path());
+    const QString holderName = QFileInfo(holder.path()).fileName();
     const QString renamed =
-        QString(holder.path()).replace(QRegularExpression("-[0-9]+-"), "-" + endedPid + "-");
+        tempPath(QString(holderName).replace(QRegularExpression("-[0-9]+-"), "-" + endedPid + "-"));
     ASSERT_TRUE(QFile::rename(holder.path(), renamed));
 
     EXPECT_EQ(kr3950::RemoveLeftoverTempFiles(tempFolder.path()), 1);
