@@ -1,6 +1,7 @@
 #include "spectrum/spectrumview.h"
 
 #include "app/appconfig.h"
+#include "app/atomicfile.h"
 #include "app/dialogunits.h"
 #include "app/stringtable.h"
 #include "history/commandaction.h"
@@ -14,6 +15,7 @@
 #include "spectrum/spectrumsaveas.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -312,9 +314,13 @@ void CSpectrumView::OnDelete() {
 }
 
 bool CSpectrumView::WritePlotPicture(const QString &target) const {
+    // Drawn into memory and written through one checked file, so a full disk keeps the earlier
+    // picture of the same name.
+    QBuffer picture;
+    picture.open(QIODevice::WriteOnly);
     if (QFileInfo(target).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0) {
         QSvgGenerator generator;
-        generator.setFileName(target);
+        generator.setOutputDevice(&picture);
         generator.setSize(plotWidget_->size());
         generator.setViewBox(QRect(QPoint(0, 0), plotWidget_->size()));
         generator.setTitle(windowTitle());
@@ -322,13 +328,17 @@ bool CSpectrumView::WritePlotPicture(const QString &target) const {
         if (!painter.begin(&generator))
             return false;
         plotWidget_->Paint(painter);
-        return painter.end() && QFileInfo(target).size() > 0;
+        if (!painter.end())
+            return false;
+    } else {
+        QImage image(plotWidget_->size(), QImage::Format_RGB32);
+        QPainter painter(&image);
+        plotWidget_->Paint(painter);
+        painter.end();
+        if (!image.save(&picture, "PNG"))
+            return false;
     }
-    QImage image(plotWidget_->size(), QImage::Format_RGB32);
-    QPainter painter(&image);
-    plotWidget_->Paint(painter);
-    painter.end();
-    return image.save(target, "PNG");
+    return !picture.data().isEmpty() && WriteFileAtomically(target, picture.data());
 }
 
 void CSpectrumView::OnExportPlot() {

@@ -9,6 +9,13 @@
 
 namespace kr3950::test {
 
+namespace {
+
+// A child that hangs (a lock held by a thread the fork did not copy) ends after this long.
+constexpr unsigned kChildSeconds = 60;
+
+} // namespace
+
 void LimitFileSizeOfThisProcess(long long limitBytes) {
     ::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
@@ -20,6 +27,7 @@ int ExitCodeUnderFileSizeLimit(long long limitBytes, const std::function<int()> 
     if (child < 0)
         return -1;
     if (child == 0) {
+        ::alarm(kChildSeconds);
         LimitFileSizeOfThisProcess(limitBytes);
         ::_exit(body());
     }
@@ -29,6 +37,19 @@ int ExitCodeUnderFileSizeLimit(long long limitBytes, const std::function<int()> 
             return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ScopedFileSizeLimit::ScopedFileSizeLimit(long long limitBytes) {
+    ::getrlimit(RLIMIT_FSIZE, &previousLimit_);
+    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = previousLimit_;
+    lowered.rlim_cur = static_cast<rlim_t>(limitBytes);
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+}
+
+ScopedFileSizeLimit::~ScopedFileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previousLimit_);
+    ::signal(SIGXFSZ, previousHandler_);
 }
 
 QStringList FolderEntries(const QString &folder) {

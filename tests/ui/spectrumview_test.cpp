@@ -1,12 +1,14 @@
 // The spectrum window on the offscreen platform, on a copy of the demo instrument: caption,
 // report, menus and tool bar, painting, layout, Open, Save As, Delete and Export Plot.
 
+#include "app/stringtable.h"
 #include "guitestsupport.h"
 #include "spectrum/n42reader.h"
 #include "spectrum/spectrumfilechooser.h"
 #include "spectrum/spectrumplotwidget.h"
 #include "spectrum/spectrumreport.h"
 #include "spectrum/spectrumview.h"
+#include "support/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -425,6 +427,35 @@ TEST_F(SpectrumViewTest, ExportPlotWritesPngAndSvg) {
     QFile svg(out.filePath("plot.SVG"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
+}
+
+// On a full disk (a write past the file size limit fails) Export Plot says 173 for a PNG and an SVG
+// picture; the earlier pictures of those names keep their bytes and no temporary file is left.
+TEST_F(SpectrumViewTest, ExportPlotOnAFullDiskKeepsTheEarlierPicture) {
+    QTemporaryDir out;
+    const QByteArray earlier = "earlier picture, longer than the limit";
+    for (const char *name : {"plot.png", "plot.svg"}) {
+        QFile file(out.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    const auto view = Open(record);
+    ScriptedChooser chooser;
+    chooser.answers = {{out.filePath("plot.png"), 0}, {out.filePath("plot.svg"), 1}};
+    ModalDriver modals;
+    modals.Then(ModalDriver::Press(QMessageBox::Ok)).Then(ModalDriver::Press(QMessageBox::Ok));
+    {
+        const ScopedFileSizeLimit fullDisk(16);
+        view->findChild<QAction *>("actionExportPlot")->trigger();
+        view->findChild<QAction *>("actionExportPlot")->trigger();
+    }
+    EXPECT_EQ(modals.seen(), QStringList(2, "message173: " + Text(173)));
+    for (const char *name : {"plot.png", "plot.svg"}) {
+        QFile file(out.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier) << name;
+    }
+    EXPECT_EQ(FolderEntries(out.path()), (QStringList{"plot.png", "plot.svg"}));
 }
 
 // The program's own file dialog: patterns match in any letter case, and a name typed without an
