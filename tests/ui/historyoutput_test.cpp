@@ -9,6 +9,7 @@
 #include "history/kr3950doc.h"
 #include "print/historypagepainter.h"
 #include "spectrum/spectrumfilechooser.h"
+#include "support/filesizelimit.h"
 #include "support/pdftext.h"
 #include "support/qtprinters.h"
 
@@ -459,6 +460,44 @@ TEST_F(HistoryOutputTest, AnEmptyTableDisablesTheOutputCommands) {
     frame().outputCommands().OnExportTrack();
     EXPECT_TRUE(chooser.requests.empty());
     EXPECT_TRUE(modals.seen().isEmpty());
+}
+
+// On a full disk (writes past a lowered file size limit fail) Save As says 160 and Print to a PDF
+// file says the printer failed; the earlier text file and PDF keep their bytes and no temporary
+// file is left beside them.
+TEST_F(HistoryOutputTest, SaveAsAndPrintToAFileOnAFullDiskKeepTheEarlierFiles) {
+    ASSERT_TRUE(Start({"02JAN10.LOG"}));
+    const HomeScope home(out.path() + "/home");
+    const QString folder = out.path() + "/kept";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QByteArray earlier = "earlier file, longer than the limit";
+    for (const char *name : {"day.txt", "day.pdf"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    PrintInto(folder + "/day.pdf");
+    ChooserScope chooser({folder + "/day.txt"});
+    ModalDriver modals;
+    modals.Then(ModalDriver::Press(QMessageBox::Ok))
+        .Then([](QWidget *dialog) { static_cast<QDialog *>(dialog)->accept(); })
+        .Then(ModalDriver::Press(QMessageBox::Ok));
+    {
+        const ScopedFileSizeLimit fullDisk(16);
+        frame().action(kSaveAs)->trigger();
+        frame().action(kPrint)->trigger();
+    }
+    EXPECT_EQ(modals.seen(),
+              (QStringList{"message160: ERROR! Cannot save the history!", "printDialog",
+                           "messagePrintFailed: ERROR! The printer could not start printing."}));
+    for (const char *name : {"day.txt", "day.pdf"}) {
+        QFile file(folder + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier) << name;
+    }
+    // The attachments folder is made before the copies fail; none of them is left half-written.
+    EXPECT_EQ(FolderEntries(folder), (QStringList{"day", "day.pdf", "day.txt"}));
+    EXPECT_EQ(FolderEntries(folder + "/day"), QStringList{});
 }
 
 } // namespace
