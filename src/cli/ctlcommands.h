@@ -35,7 +35,8 @@ inline constexpr CtlCommand kCommands[] = {
      "--pdf FILE [--filter N] [--gps] | clear [--spectra] [--password-stdin] [--units sv|r]",
      RunHistoryCommand,
      "Lists the day files of the instrument's history, prints a day's table rows, exports a day as File > "
-     "Save As does, writes its located events for maps, prints it to a PDF, or clears the history."},
+     "Save As does, writes its located events for maps, prints it to a PDF, or clears the history.",
+     true},
     {"settings",
      "settings read | write [--no-clock] [--unchecked] NAME=VALUE... | pages | page CLASS [--write "
      "[--no-clock]] "

@@ -34,6 +34,8 @@ struct CtlCommand {
     const char *usage; // alternatives separated by " | "
     CommandHandler run;
     const char *summary; // what the command does, for its --help
+    // The command prints a help of its own for --help (more than its usage and summary).
+    bool ownHelp = false;
 };
 
 // Prints "kr3950ctl: <message>" to the error stream and answers kExitUsage.

@@ -25,12 +25,16 @@ namespace {
 constexpr int kIncorrectPasswordText = 140;
 
 constexpr const char *kHistoryHelp =
-    "usage: kr3950ctl history days\n"
-    "       kr3950ctl history show NAME [--filter N] [--gps] [--colour] [--attachments] [--units sv|r]\n"
-    "       kr3950ctl history export NAME OUTDIR [--file FILE] [--filter N] [--gps] [--units sv|r]\n"
-    "       kr3950ctl history track NAME OUT.gpx|OUT.geojson [--filter N] [--units sv|r]\n"
-    "       kr3950ctl history print NAME --pdf FILE [--filter N] [--gps] [--units sv|r]\n"
-    "       kr3950ctl history clear [--spectra] [--password-stdin]\n"
+    "usage: kr3950ctl [--root DIR] [--language N] [--techno] history days\n"
+    "       kr3950ctl [--root DIR] [--language N] [--techno] history show NAME [--filter N] [--gps] "
+    "[--colour] [--attachments] [--units sv|r]\n"
+    "       kr3950ctl [--root DIR] [--language N] [--techno] history export NAME OUTDIR [--file FILE] "
+    "[--filter N] [--gps] [--units sv|r]\n"
+    "       kr3950ctl [--root DIR] [--language N] [--techno] history track NAME OUT.gpx|OUT.geojson "
+    "[--filter N] [--units sv|r]\n"
+    "       kr3950ctl [--root DIR] [--language N] [--techno] history print NAME --pdf FILE [--filter N] "
+    "[--gps] [--units sv|r]\n"
+    "       kr3950ctl [--root DIR] [--language N] [--techno] history clear [--spectra] [--password-stdin]\n"
     "\n"
     "days   lists the day files of the instrument: date, tab, file name.\n"
     "show   prints the table rows of one day file (NAME as listed, any letter case).\n"

@@ -119,7 +119,7 @@ int main(int argc, char *argv[]) {
         printUsage(err);
         return kExitUsage;
     }
-    if (parsed.rest.contains(QStringLiteral("--help"))) {
+    if (parsed.rest.contains(QStringLiteral("--help")) && !command->ownHelp) {
         printCommandHelp(out, *command);
         return kExitOk;
     }
