@@ -2,8 +2,8 @@
 
 #include "app/appconfig.h"
 #include "maintenance/nuclidelibrary.h"
-#include "settings/instrumenttempfile.h"
 #include "maintenance/nuclidelibraryreader.h"
+#include "settings/instrumenttempfile.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -41,7 +41,7 @@ QString SettingsFilePath(const AppConfig &config, int fileBit) {
 
 int SettingsFilesChangedSinceRead(const InstrumentSettings &settings, const AppConfig &config, int files) {
     int changed = 0;
-    for (int fileBit : {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit}) {
+    for (int fileBit : kSettingsFileBitsInOrder) {
         if ((files & fileBit) == 0)
             continue;
         const QByteArray &read = settings.readDigest(fileBit);

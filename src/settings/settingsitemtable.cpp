@@ -176,7 +176,7 @@ QString SettingsFileName(int fileBit) {
 }
 
 int SettingsFileBit(QStringView fileName) {
-    for (int bit : {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit}) {
+    for (int bit : kSettingsFileBitsInOrder) {
         if (fileName == SettingsFileName(bit))
             return bit;
     }

@@ -14,6 +14,8 @@ inline constexpr int kGammaXmlBit = 2;
 inline constexpr int kNeutronXmlBit = 4;
 inline constexpr int kGmXmlBit = 8;
 inline constexpr int kAllSettingsFileBits = kSettingsXmlBit | kGammaXmlBit | kNeutronXmlBit | kGmXmlBit;
+// The files in the order they are read, written and taken into use.
+inline constexpr int kSettingsFileBitsInOrder[] = {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit};
 
 inline constexpr int kSettingsItemCount = 224;
 

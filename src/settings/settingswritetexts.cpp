@@ -14,13 +14,12 @@ namespace {
 constexpr int kSettingsNotWritten = 157;
 constexpr int kFileWritten = 232;    // "%1 was written."
 constexpr int kFileNotWritten = 233; // "%1 was not written."
-constexpr int kFileBitsInOrder[] = {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit};
 
 } // namespace
 
 QString SettingsFileNames(int files) {
     QStringList names;
-    for (int fileBit : kFileBitsInOrder) {
+    for (int fileBit : kSettingsFileBitsInOrder) {
         if ((files & fileBit) != 0)
             names << SettingsFileName(fileBit);
     }
@@ -29,7 +28,7 @@ QString SettingsFileNames(int files) {
 
 QString SettingsNotWrittenText(const SettingsWriteResult &result) {
     QString text = Text(kSettingsNotWritten);
-    for (int fileBit : kFileBitsInOrder) {
+    for (int fileBit : kSettingsFileBitsInOrder) {
         if ((result.filesToWrite & fileBit) == 0)
             continue;
         const int line = (result.writtenFiles & fileBit) != 0 ? kFileWritten : kFileNotWritten;

@@ -29,12 +29,10 @@ KR3950DateTime localTimeRecord(const QDateTime &now) {
     return record;
 }
 
-constexpr int kFileBitsInOrder[] = {kSettingsXmlBit, kGammaXmlBit, kNeutronXmlBit, kGmXmlBit};
-
 // The instrument takes the files into use in the order 1, 2, 4, 8 and stops at its first refusal,
 // which does not change the write's result.
 void applyWrittenFiles(int writtenFiles, const AppConfig &config, const KR3950Library &library) {
-    for (int fileBit : kFileBitsInOrder) {
+    for (int fileBit : kSettingsFileBitsInOrder) {
         if ((writtenFiles & fileBit) != 0 && library.ApplySettingsFile(config.instrumentRoot, fileBit) == 0)
             break;
     }
@@ -55,7 +53,7 @@ SettingsWriteResult WriteInstrumentSettings(const InstrumentSettings &settings, 
         library.SetInstrumentClock(config.instrumentRoot, localTimeRecord(QDateTime::currentDateTime())) == 0)
         return result;
     bool complete = true;
-    for (int fileBit : kFileBitsInOrder) {
+    for (int fileBit : kSettingsFileBitsInOrder) {
         if ((result.filesToWrite & fileBit) == 0)
             continue;
         if (!WriteSettingsFile(SettingsFilePath(config, fileBit), settings.writeMap(fileBit), config, library,
