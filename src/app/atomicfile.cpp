@@ -1,11 +1,15 @@
 #include "app/atomicfile.h"
 
+#include "app/abandonedfile.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +58,18 @@ void syncFolder(const QString &folder) {
     ::close(descriptor);
 }
 
+// The temporary files of earlier writes of the same target whose writers were killed: a live
+// writer holds the lock of its temporary file until it is renamed or removed.
+void removeAbandonedTemporaries(const QString &folder, const QString &prefix, const QString &own) {
+    const QStringList names =
+        QDir(folder).entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const QString path = folder + QLatin1Char('/') + name;
+        if (name.size() == prefix.size() + kRandomCharacters && path != own)
+            RemoveIfAbandoned(QFile::encodeName(path));
+    }
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(const QString &targetPath)
@@ -80,10 +96,10 @@ bool AtomicFile::open(std::optional<unsigned> mode) {
         mode = existing.st_mode & kPermissionBits;
 
     const QFileInfo info(target_);
-    const QString prefix = info.absolutePath() + QLatin1Char('/') +
-                           info.fileName().left(kKeptNameCharacters) + QLatin1String(".part");
+    const QString folder = info.absolutePath();
+    const QString prefix = info.fileName().left(kKeptNameCharacters) + QLatin1String(".part");
     for (int attempt = 0; attempt < kMaxNameAttempts && !isOpen(); ++attempt) {
-        const QString candidate = prefix + randomCharacters();
+        const QString candidate = folder + QLatin1Char('/') + prefix + randomCharacters();
         descriptor_ = ::open(QFile::encodeName(candidate).constData(),
                              O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode.value_or(kNewFileMode));
         if (isOpen())
@@ -95,6 +111,10 @@ bool AtomicFile::open(std::optional<unsigned> mode) {
         error_ = EEXIST;
         return false;
     }
+    // Held until the file is renamed or removed: it tells a later writer that this one lives. Where
+    // the file system has no locks, nothing is taken for abandoned.
+    if (::flock(descriptor_, LOCK_EX) == 0)
+        removeAbandonedTemporaries(folder, prefix, temporary_);
     // The umask took bits off the mode given to open(); an asked-for or kept mode is set whole, before
     // a byte is written.
     if (mode && ::fchmod(descriptor_, *mode) != 0)
@@ -132,13 +152,13 @@ bool AtomicFile::commit() {
         return false;
     if (::fsync(descriptor_) != 0)
         return fail();
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if (::close(descriptor) != 0)
-        return fail();
+    // Renamed while still open and locked, so that no other writer takes it for abandoned.
     if (::rename(QFile::encodeName(temporary_).constData(), QFile::encodeName(target_).constData()) != 0)
         return fail();
     temporary_.clear();
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    ::close(descriptor); // the content is synced and in place: a late error of close changes nothing
     syncFolder(QFileInfo(target_).absolutePath());
     return true;
 }

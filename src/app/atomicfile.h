@@ -11,7 +11,8 @@ namespace kr3950 {
 // on the disk. Every write is checked (a full disk or a file size limit fails it), the file is
 // synced before the rename, and after any failure or a cancel the temporary file is removed and
 // the target keeps its earlier content byte for byte. A target that is a symbolic link is written
-// through the link, so the link stays.
+// through the link, so the link stays. The temporary file is locked while it is written; one that a
+// killed writer left beside the same target is removed by the next write of that target.
 class AtomicFile {
 public:
     explicit AtomicFile(const QString &targetPath);

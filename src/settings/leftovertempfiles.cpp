@@ -1,5 +1,6 @@
 #include "settings/leftovertempfiles.h"
 
+#include "app/abandonedfile.h"
 #include "settings/instrumenttempfile.h"
 
 #include <QDir>
@@ -9,10 +10,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <sys/types.h>
 
 namespace kr3950 {
 
@@ -24,35 +22,6 @@ bool processRuns(const QString &pidText) {
     if (!ok || pid <= 0 || pid != qlonglong(pid_t(pid)))
         return false;
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
-}
-
-bool sameFile(const struct stat &a, const struct stat &b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-bool isOwnRegularFile(const struct stat &status) {
-    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
-}
-
-// The name is looked at without following it; the file opened is checked to be the one looked
-// at; the lock is taken without waiting; and the name is removed only while it still stands for
-// that file.
-bool removeIfAbandoned(const QByteArray &path) {
-    struct stat named {};
-    if (::lstat(path.constData(), &named) != 0 || !isOwnRegularFile(named))
-        return false;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    struct stat opened {};
-    bool removed = false;
-    if (::fstat(fd, &opened) == 0 && sameFile(opened, named) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        struct stat again {};
-        removed = ::lstat(path.constData(), &again) == 0 && sameFile(again, opened) &&
-                  ::unlink(path.constData()) == 0;
-    }
-    ::close(fd);
-    return removed;
 }
 
 } // namespace
@@ -68,7 +37,7 @@ int RemoveLeftoverTempFiles(const QString &folder) {
         const QRegularExpressionMatch match = pattern.match(name);
         if (!match.hasMatch() || processRuns(match.captured(1)))
             continue;
-        if (removeIfAbandoned(QFile::encodeName(directory.filePath(name))))
+        if (RemoveIfAbandoned(QFile::encodeName(directory.filePath(name))))
             ++removed;
     }
     return removed;

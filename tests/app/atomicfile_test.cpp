@@ -9,8 +9,11 @@
 #include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kr3950;
 using kr3950::test::ExitCodeUnderFileSizeLimit;
@@ -194,4 +197,76 @@ TEST(AtomicFile, ACancelAndAFailedRenameRemoveTheTemporaryFile) {
     EXPECT_FALSE(nowhere.write("x"));
     EXPECT_FALSE(nowhere.commit());
     EXPECT_EQ(FolderEntries(folder.path()), (QStringList{"taken", "target.txt"}));
+}
+
+// A writer killed in the middle of its file: the target is the earlier file, byte for byte, and the
+// next write replaces it and removes the killed writer's temporary file.
+TEST(AtomicFile, AWriterKilledMidWriteLeavesTheEarlierFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.path() + "/target.txt";
+    ASSERT_TRUE(writeFile(target, kEarlier));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        AtomicFile file(target);
+        bool written = file.open();
+        for (int i = 0; written && i < 64; ++i)
+            written = file.write(contentOf(64 * 1024));
+        // Half the file is on the disk; the rest never comes.
+        const char byte = written ? '1' : '0';
+        (void)!::write(ready[1], &byte, 1);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    EXPECT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(byte, '1');
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(readAll(target), kEarlier);
+    EXPECT_EQ(FolderEntries(folder.path()).size(), 2) << "the killed writer's temporary file";
+
+    // The next write of the file replaces it and removes what the killed writer left.
+    EXPECT_TRUE(WriteFileAtomically(target, "next"));
+    EXPECT_EQ(readAll(target), "next");
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList{"target.txt"});
+}
+
+// Two writers of one file at a time: the file is at every moment one writer's whole content, the
+// last one committed, and a reader that opened the earlier file reads all of it.
+TEST(AtomicFile, TwoWritersOfOneFileLeaveOneWholeContent) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.path() + "/target.txt";
+    ASSERT_TRUE(writeFile(target, kEarlier));
+    QFile reader(target);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+
+    const QByteArray first = contentOf(300 * 1024);
+    const QByteArray second = QByteArray(200 * 1024, 'z');
+    AtomicFile one(target);
+    AtomicFile two(target);
+    ASSERT_TRUE(one.open());
+    ASSERT_TRUE(two.open());
+    EXPECT_NE(one.temporaryPath(), two.temporaryPath());
+    for (qsizetype done = 0; done < first.size(); done += 1000) {
+        ASSERT_TRUE(one.write(first.mid(done, 1000)));
+        if (done < second.size()) {
+            ASSERT_TRUE(two.write(second.mid(done, 1000)));
+        }
+    }
+    ASSERT_TRUE(one.commit());
+    EXPECT_EQ(readAll(target), first);
+    ASSERT_TRUE(two.commit());
+    EXPECT_EQ(readAll(target), second);
+    EXPECT_EQ(reader.readAll(), kEarlier);
+    EXPECT_EQ(FolderEntries(folder.path()), QStringList{"target.txt"});
 }

@@ -484,8 +484,8 @@ TEST_F(HistoryOutputTest, SaveAsAndPrintToAFileOnAFullDiskKeepTheEarlierFiles) {
         .Then(ModalDriver::Press(QMessageBox::Ok));
     {
         const ScopedFileSizeLimit fullDisk(16);
-        frame().action(kSaveAs)->trigger();
-        frame().action(kPrint)->trigger();
+        ClickFileMenuItem(frame().action(kSaveAs));
+        ClickFileMenuItem(frame().action(kPrint));
     }
     EXPECT_EQ(modals.seen(),
               (QStringList{"message160: ERROR! Cannot save the history!", "printDialog",

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWheelEvent>
@@ -71,6 +72,22 @@ QString IdsOf(const QList<QAction *> &actions) {
     for (const QAction *action : actions)
         ids << (action->isSeparator() ? "-" : action->objectName().mid(6));
     return ids.join(' ');
+}
+
+// As the user reaches a command: a click on the title of the menu that holds it, then on the item.
+void ClickMenuItem(CSpectrumView &view, QAction *item) {
+    auto *bar = view.findChild<QMenuBar *>();
+    ASSERT_NE(bar, nullptr);
+    for (QAction *title : bar->actions()) {
+        QMenu *menu = title->menu();
+        if (menu == nullptr || !menu->actions().contains(item))
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        return;
+    }
+    FAIL() << "no menu holds " << item->objectName().toStdString();
 }
 
 class SpectrumViewTest : public testing::Test {
@@ -446,8 +463,8 @@ TEST_F(SpectrumViewTest, ExportPlotOnAFullDiskKeepsTheEarlierPicture) {
     modals.Then(ModalDriver::Press(QMessageBox::Ok)).Then(ModalDriver::Press(QMessageBox::Ok));
     {
         const ScopedFileSizeLimit fullDisk(16);
-        view->findChild<QAction *>("actionExportPlot")->trigger();
-        view->findChild<QAction *>("actionExportPlot")->trigger();
+        for (int i = 0; i < 2; ++i)
+            ClickMenuItem(*view, view->findChild<QAction *>("actionExportPlot"));
     }
     EXPECT_EQ(modals.seen(), QStringList(2, "message173: " + Text(173)));
     for (const char *name : {"plot.png", "plot.svg"}) {
