@@ -3,6 +3,7 @@
 #include "app/atomicfile.h"
 #include "app/codepage.h"
 #include "app/decimalformat.h"
+#include "app/interfacelanguage.h"
 #include "app/stringtable.h"
 #include "instrument/targetwriteaccess.h"
 
@@ -101,14 +102,28 @@ private:
 
 // The unit prefix of µSv/h and µR/h is the micro sign, which windows-31j lacks; there it is written
 // as the Greek small mu the code page has and that looks the same, in a code page with neither as "u".
+// Found once per language: the export asks for every line.
+constexpr QChar kMicroSign(0x00B5);
+constexpr QChar kGreekMu(0x03BC);
+
+QChar microSignIn(int language) {
+    static const std::array<QChar, InterfaceLanguage::Japanese + 1> signs = [] {
+        std::array<QChar, InterfaceLanguage::Japanese + 1> found{};
+        for (int each = 0; each < int(found.size()); ++each) {
+            found[std::size_t(each)] = EncodeInCodePage(QString(kMicroSign), each) ? kMicroSign
+                                       : EncodeInCodePage(QString(kGreekMu), each) ? kGreekMu
+                                                                                   : QLatin1Char('u');
+        }
+        return found;
+    }();
+    return signs[std::size_t(InterfaceLanguage::Normalized(language))];
+}
+
 QString withMicroSignStandIn(const QString &text, int language) {
-    constexpr QChar kMicroSign(0x00B5);
-    constexpr QChar kGreekMu(0x03BC);
-    if (!text.contains(kMicroSign) || EncodeInCodePage(QString(kMicroSign), language))
+    if (!text.contains(kMicroSign))
         return text;
-    const QString standIn =
-        EncodeInCodePage(QString(kGreekMu), language) ? QString(kGreekMu) : QStringLiteral("u");
-    return QString(text).replace(kMicroSign, standIn);
+    const QChar sign = microSignIn(language);
+    return sign == kMicroSign ? text : QString(text).replace(kMicroSign, sign);
 }
 
 } // namespace
@@ -175,13 +190,9 @@ QString HistoryExportLine(const HistoryTableRow &row, bool withCoordinates, Hist
 }
 
 QByteArray EncodeInCodePageOrQuestionMark(const QString &text, int language) {
-    if (std::optional<QByteArray> whole = EncodeInCodePage(text, language))
-        return *whole;
     const QString written = withMicroSignStandIn(text, language);
-    if (written != text) {
-        if (std::optional<QByteArray> whole = EncodeInCodePage(written, language))
-            return *whole;
-    }
+    if (std::optional<QByteArray> whole = EncodeInCodePage(written, language))
+        return *whole;
     // Character by character (surrogate pairs together) only when something is missing.
     QByteArray bytes;
     for (qsizetype i = 0; i < written.size();) {
